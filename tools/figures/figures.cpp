@@ -173,14 +173,14 @@ void drawThreeLinesThroughO(Sketch &s)
     s.rightAngle(O, nUp, kLeft, 7);
     s.angleArc(O, kRight, mUp, 15);
     s.angleArc(O, mUp, nUp, 56);
-    s.angleArc(O, kLeft, mDown, 10);
+    s.angleArc(O, kLeft, mDown, 18);
     s.pointLabel(QStringLiteral("O"), O, 315);
     s.pointLabel(QStringLiteral("m"), along(O, 2 * alpha, 96), 2 * alpha - 90);
     s.pointLabel(QStringLiteral("n"), QPointF(0, 94), 180);
     s.pointLabel(QStringLiteral("k"), QPointF(76, 0), 270);
     s.angleLabel(QStringLiteral("2") + kAlpha, O, kRight, mUp, 24);
     s.angleLabel(kAlpha + QStringLiteral("/2"), O, mUp, nUp, 64);
-    s.angleLabel(QStringLiteral("x"), O, kLeft, mDown, 15);
+    s.angleLabel(QStringLiteral("x"), O, kLeft, mDown, 24);
 }
 
 // Question 4: angles 60° at B and 70° at C, the bisector BL.
@@ -239,10 +239,11 @@ void drawAltitudeAndBisectorFromC(Sketch &s)
     s.segment(C, L);
     s.dot(H);
     s.dot(L);
-    s.rightAngle(C, A, B, 7);
+    // CH and CL leave C inside the right angle, so a small square there is
+    // lost between them.
+    s.rightAngle(C, A, B, 14);
     s.rightAngle(H, A, C, 6);
-    s.angleArc(C, A, L, 22, 2);
-    s.angleArc(C, L, B, 22, 2);
+    s.equalHalves(C, A, L, B, 27, 2);
     s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
     s.pointLabel(QStringLiteral("B"), B, outward(B, A, C));
     s.pointLabel(QStringLiteral("C"), C, 90);
@@ -357,8 +358,8 @@ void drawAngleLAM(Sketch &s)
     s.dot(M);
     s.angleArc(B, A, C, 13);
     s.angleArc(L, A, C, 34);
-    s.angleArc(C, B, L, 13, 1, 1);
-    s.angleArc(C, L, M, 13, 1, 1);
+    s.angleArc(C, B, L, 19, 1, 1);
+    s.angleArc(C, L, M, 19, 1, 1);
     s.pointLabel(QStringLiteral("A"), A, 180);
     s.pointLabel(QStringLiteral("B"), B, 270);
     s.pointLabel(QStringLiteral("L"), L, 270);
@@ -537,7 +538,9 @@ void drawZigzagInTwentyDegrees(Sketch &s)
     Geo::expectAngle(QStringLiteral("q14 AEF"), E, A, F, 80.0);
 
     s.setAngleFontPixels(11);
-    s.fit({ A, F, E }, { 12, 13, 4, 13 });
+    // The letters keep a few pixels from every edge. Any smaller a scale and
+    // the 20° would no longer fit between the arc at A and the point B.
+    s.fit({ A, F, E }, { 15, 14, 4, 16 });
     s.ray(A, F, 5);
     s.ray(A, E, 5);
     s.segment(B, C);
@@ -551,14 +554,17 @@ void drawZigzagInTwentyDegrees(Sketch &s)
     s.ticks(C, D, 1);
     s.ticks(D, E, 1);
     s.ticks(E, F, 1);
-    s.angleArc(A, B, C, 16);
+    // The opening is so narrow that its label only fits past the tick of AB;
+    // an arc just inside the label ties the label to A and not to B.
+    s.angleArc(A, B, C, 35);
     s.pointLabel(QStringLiteral("A"), A, 180);
     s.pointLabel(QStringLiteral("B"), B, 270);
     s.pointLabel(QStringLiteral("D"), D, 270);
     s.pointLabel(QStringLiteral("F"), F, 270);
     s.pointLabel(QStringLiteral("C"), C, angleA + 90);
-    s.pointLabel(QStringLiteral("E"), E, angleA + 90);
-    // The opening is narrow: the label sits past the tick of AB, before B.
+    // Beside E rather than above it: above, the letter would take the height
+    // that the scale needs.
+    s.pointLabel(QStringLiteral("E"), E, 160);
     s.angleLabel(degrees(20), A, B, C, 40);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -240,21 +241,39 @@ void Sketch::ticks(QPointF p, QPointF q, int count)
 
 void Sketch::angleArc(QPointF v, QPointF p, QPointF q, double radius, int arcs, int strokes, QColor colour)
 {
+    arcMarks(v, p, q, radius, arcs, strokes, colour, 0.0);
+}
+
+void Sketch::equalHalves(QPointF v, QPointF p, QPointF m, QPointF q, double radius, int arcs)
+{
+    // Enough for white to show between each mark and the dividing line.
+    constexpr double kShort = kLineWidth / 2 + kMarkWidth / 2 + kClearance;
+    arcMarks(v, p, m, radius, arcs, 0, angleColour(), kShort);
+    arcMarks(v, q, m, radius, arcs, 0, angleColour(), kShort);
+}
+
+void Sketch::arcMarks(
+    QPointF v, QPointF p, QPointF q, double radius, int arcs, int strokes, QColor colour, double shortOfQ)
+{
     constexpr double kArcGap = 3.0;
     constexpr double kStrokeOut = 3.0;
     const double from = Geo::direction(v, p);
-    const double sweep = Geo::turn(from, Geo::direction(v, q));
+    const double whole = Geo::turn(from, Geo::direction(v, q));
+    const double side = whole < 0 ? -1.0 : 1.0;
     const QPointF c = toPixel(v);
-    const int steps = std::max(4, static_cast<int>(std::ceil(std::fabs(sweep) / 3.0)));
+    // The angle, in degrees, that `shortOfQ` pixels span at radius r.
+    const auto drawn = [&](double r) { return whole - side * shortOfQ / r * 180.0 / std::numbers::pi; };
+    const int steps = std::max(4, static_cast<int>(std::ceil(std::fabs(whole) / 3.0)));
     for (int k = 0; k < arcs; ++k) {
         const double r = radius + k * kArcGap;
+        const double sweep = drawn(r);
         std::vector<QPointF> pixels;
         for (int i = 0; i <= steps; ++i)
             pixels.push_back(c + pixelStep(from + sweep * i / steps) * r);
         strokePolyline(pixels, kMarkWidth, colour);
     }
     for (int k = 0; k < strokes; ++k) {
-        const double degrees = from + sweep * (k + 1) / (strokes + 1);
+        const double degrees = from + whole * (k + 1) / (strokes + 1);
         const QPointF u = pixelStep(degrees);
         stroke(QLineF(c + u * (radius - kStrokeOut), c + u * (radius + (arcs - 1) * kArcGap + kStrokeOut)),
             kMarkWidth, colour);

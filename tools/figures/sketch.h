@@ -52,6 +52,10 @@ public:
     // Equal angles carry the same number of arcs and cross strokes.
     void angleArc(QPointF v, QPointF p, QPointF q, double radius, int arcs = 1, int strokes = 0,
         QColor colour = angleColour());
+    // The halves PVM and MVQ of an angle, marked as equal. Each mark stops
+    // short of the dividing arm VM: two marks that met there would read as
+    // one mark over the whole angle.
+    void equalHalves(QPointF v, QPointF p, QPointF m, QPointF q, double radius, int arcs);
     void rightAngle(QPointF v, QPointF p, QPointF q, double size);
 
     // Labels, placed after all lines. A point's letter goes next to the point,
@@ -88,6 +92,10 @@ private:
     };
 
     void stroke(QLineF pixelLine, double width, QColor colour);
+    // The marks of the angle PVQ, each arc ending `shortOfQ` pixels before
+    // the arm VQ.
+    void arcMarks(QPointF v, QPointF p, QPointF q, double radius, int arcs, int strokes, QColor colour,
+        double shortOfQ);
     void strokePolyline(const std::vector<QPointF> &pixels, double width, QColor colour);
     // Places the text at the free candidate of least score.
     void place(const QString &text, const QFont &font, std::vector<Candidate> candidates, QColor colour,
