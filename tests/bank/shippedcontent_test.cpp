@@ -1,6 +1,7 @@
 #include "bank/bankloader.h"
 #include "support/shippedbankfixture.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -81,8 +82,10 @@ TEST_F(ShippedContent, OnlyQuestionTwelveHasAnEmptyExplanationLine)
     }
 }
 
-// A solution that ends anywhere but at the key would teach the wrong answer.
-// Question 18 asks which statement is false; its one line gives the reason.
+// A solution that ends anywhere but at the key would teach the wrong answer,
+// and one that writes the key otherwise than the answers do would seem to
+// disagree with it. Question 18 asks which statement is false; its one line
+// gives the reason.
 TEST_F(ShippedContent, EachSolutionEndsAtTheKeyOfItsQuestion)
 {
     for (int q = 0; q < 20; ++q) {
@@ -91,13 +94,25 @@ TEST_F(ShippedContent, EachSolutionEndsAtTheKeyOfItsQuestion)
         QString key = bank->List1[0].row(q);
         while (key.endsWith(u' ') || key.endsWith(u';'))
             key.chop(1);
-        // The answers mark minutes with a double quote, the solutions with '.
-        key.replace(u'"', u'\'');
         const QStringList &rows = bank->Obqsnenie[q + 1].rows();
         ASSERT_FALSE(rows.isEmpty()) << "question " << q;
         EXPECT_TRUE(rows.back().contains(key)) << "question " << q << ": \"" << rows.back().toStdString()
                                                << "\" lacks \"" << key.toStdString() << "\"";
     }
+}
+
+// The answers are shuffled at every start: "the fourth statement" would
+// point at whichever answer happens to stand fourth.
+TEST_F(ShippedContent, NoSolutionNamesAnAnswerByItsPlace)
+{
+    const QRegularExpression byPlace(
+        QStringLiteral(
+            "(първ|втор|трет|четвърт|пет)\\w*\\s+(твърдение|отговор)|отговор\\w*\\s+[A-EАБВГД]\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    for (int q = 0; q < 20; ++q)
+        for (const QString &row : bank->Obqsnenie[q + 1].rows())
+            EXPECT_FALSE(byPlace.match(row).hasMatch())
+                << "question " << q << ": \"" << row.toStdString() << "\"";
 }
 
 TEST_F(ShippedContent, EveryTextCanBeWrittenInTheCyrillicCodePage)
