@@ -1,6 +1,6 @@
 #include "bank/bankcheck.h"
 
-#include "bank/textnumbers.h"
+#include "bank/banksettings.h"
 
 int runQuestionCount(const BankFile &bank)
 {

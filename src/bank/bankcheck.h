@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bankfile.h"
+#include "bank/banksettings.h"
 
 #include <QStringList>
 
@@ -15,15 +16,6 @@ constexpr int kMinRunQuestions = 3;
 // Figure slots and explanation lists exist for questions 0 to 28 only.
 constexpr int kMaxRunQuestions = 29;
 } // namespace BankLimits
-
-// Settings rows read by the run.
-namespace SettingsRow {
-constexpr int kPhraseMode = 1;
-constexpr int kGuessingCheck = 2;
-constexpr int kTitle = 3;
-constexpr int kExplanations = 4;
-constexpr int kReviewButtons = 5;
-} // namespace SettingsRow
 
 // The number of questions a run of this bank holds, the copy that the
 // guessing check adds included.

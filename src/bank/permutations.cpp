@@ -1,18 +1,34 @@
 #include "bank/permutations.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <numeric>
 
-QStringList permutationsOf(int k)
+namespace {
+
+constexpr int kMaxAnswers = 5;
+
+std::vector<AnswerOrder> generate(int k)
 {
-    if (k < 1 || k > 9)
-        return {};
-    std::string digits;
-    for (int d = 1; d <= k; ++d)
-        digits.push_back(static_cast<char>('0' + d));
-    QStringList rows;
+    AnswerOrder order(static_cast<std::size_t>(k));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<AnswerOrder> orders;
     do {
-        rows.append(QString::fromStdString(digits));
-    } while (std::next_permutation(digits.begin(), digits.end()));
-    return rows;
+        orders.push_back(order);
+    } while (std::next_permutation(order.begin(), order.end()));
+    return orders;
+}
+
+} // namespace
+
+const std::vector<AnswerOrder> &answerOrdersOf(int k)
+{
+    static const std::array<std::vector<AnswerOrder>, kMaxAnswers + 1> tables = [] {
+        std::array<std::vector<AnswerOrder>, kMaxAnswers + 1> built;
+        for (int answers = 1; answers <= kMaxAnswers; ++answers)
+            built[static_cast<std::size_t>(answers)] = generate(answers);
+        return built;
+    }();
+    static const std::vector<AnswerOrder> none;
+    return k >= 1 && k <= kMaxAnswers ? tables[static_cast<std::size_t>(k)] : none;
 }

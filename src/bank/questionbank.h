@@ -1,43 +1,45 @@
 #pragma once
 
 #include "bank/bankfile.h"
-#include "bank/textlist.h"
+#include "bank/banksettings.h"
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
-#include <array>
+#include <vector>
 
-// The question bank, held by the never-shown bank window VELT_Danni. Every
-// other part of the program addresses it by these list names and indices.
+// One question of the test, as a run asks it.
+struct Question
+{
+    QString text;
+    QStringList answers;
+    // The exact text of the right answer, blanks included.
+    QString key;
+    // A null image means the question has no figure.
+    QImage figure;
+    // The worked solution, one line per row.
+    QStringList explanation;
+};
+
+// The test compiled into the program. It is built once from a bank file that
+// passed checkBank and is only read afterwards.
 class QuestionBank
 {
 public:
-    static constexpr int kQuestionLists = 40;
-    static constexpr int kFigureSlots = 30;
-    static constexpr int kMinPermutation = 2;
-    static constexpr int kMaxPermutation = 5;
-
-    // Builds the lists from a bank file that passed checkBank.
     explicit QuestionBank(const BankFile &file);
 
-    // Question q's lists and figure. An index the bank has no slot for gives
-    // an empty list or no picture, never a read out of bounds.
-    const TextList &questionList(int q) const;
-    const TextList &explanationList(int q) const;
-    QImage figure(int q) const;
+    const std::vector<Question> &questions() const { return m_questions; }
+    const BankSettings &settings() const { return m_settings; }
 
-    // List1[0] is the key list; List1[q + 1] holds question q, row 0 its text
-    // and rows 1 to k its answers. Lists past the last question are spare.
-    std::array<TextList, kQuestionLists> List1;
-    // Poredica[k] holds the k! orders of the digits 1 to k, for k = 2 to 5.
-    std::array<TextList, kMaxPermutation + 1> Poredica;
-    // The six settings lines; the value of a line is its last character.
-    TextList List2;
-    // Picture1[q + 1] is the figure of question q; a null image is no picture.
-    std::array<QImage, kFigureSlots> Picture1;
-    // Obqsnenie[q + 1] holds the explanation lines of question q.
-    std::array<TextList, kFigureSlots> Obqsnenie;
-    // A note about the lists that nothing reads.
-    std::array<QString, 1> Text1;
+private:
+    std::vector<Question> m_questions;
+    BankSettings m_settings;
 };
+
+// What an answer must be to count as right: the key character for character,
+// without folding case, trimming blanks or normalising anything.
+inline bool matchesKey(const QString &answer, const QString &key)
+{
+    return answer == key;
+}

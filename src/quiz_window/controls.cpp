@@ -12,17 +12,25 @@ namespace Controls {
 
 void setBackColour(QWidget *widget, quint32 bgr)
 {
+    const QColor back = fromBgr(bgr);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, fromBgr(bgr));
-    palette.setColor(QPalette::Button, fromBgr(bgr));
+    if (widget->autoFillBackground() && palette.color(QPalette::Window) == back)
+        return;
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::Window, back);
+        palette.setColor(group, QPalette::Button, back);
+        palette.setColor(group, QPalette::WindowText, Qt::black);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, back);
+    palette.setColor(QPalette::Disabled, QPalette::Button, back);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-QLabel *label(QWidget *parent, const QString &caption, quint32 backBgr, Qt::Alignment alignment,
-    const Layout::Twips &place)
+QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment, const Layout::Twips &place)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new QLabel(parent);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setGeometry(twipsRect(place));
@@ -40,22 +48,20 @@ QPushButton *button(QWidget *parent, const QString &caption, quint32 backBgr, co
     return button;
 }
 
-TextBox *textBox(QWidget *parent, const QString &text, const Layout::Twips &place)
+TextBox *textBox(QWidget *parent, const Layout::Twips &place)
 {
     auto *box = new TextBox(parent);
-    box->setText(text);
     box->setGeometry(twipsRect(place));
     return box;
 }
 
-QRadioButton *option(QWidget *parent, const QString &caption, quint32 backBgr, const Layout::Twips &place)
+QRadioButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place)
 {
     auto *option = new QRadioButton(caption, parent);
-    // The window keeps the group exclusive itself: it must be able to clear
-    // every option, and to hear a click on the option already selected.
+    // The session keeps the group exclusive: it must be able to clear every
+    // option, and to hear a click on the option already selected.
     option->setAutoExclusive(false);
     option->setGeometry(twipsRect(place));
-    setBackColour(option, backBgr);
     return option;
 }
 

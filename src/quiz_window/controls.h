@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_window/layout.h"
+#include "run/layout.h"
 
 #include <Qt>
 #include <QtGlobal>
@@ -17,20 +17,21 @@ class TextBox;
 namespace Controls {
 
 // An opaque label painted in its back colour.
-QLabel *label(QWidget *parent, const QString &caption, quint32 backBgr, Qt::Alignment alignment,
-    const Layout::Twips &place);
+QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment, const Layout::Twips &place);
 
 // A push button whose face is painted in its back colour; never a default
 // button, so Enter does not press it behind the pupil's back.
 QPushButton *button(QWidget *parent, const QString &caption, quint32 backBgr, const Layout::Twips &place);
 
-TextBox *textBox(QWidget *parent, const QString &text, const Layout::Twips &place);
+TextBox *textBox(QWidget *parent, const Layout::Twips &place);
 
-QRadioButton *option(QWidget *parent, const QString &caption, quint32 backBgr, const Layout::Twips &place);
+QRadioButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place);
 
 // A plain area that shows only its back colour.
 QWidget *colourBox(QWidget *parent, quint32 backBgr, const Layout::Twips &place);
 
+// Paints the control in a fixed back colour, with black text on it whatever
+// the desktop's colour scheme.
 void setBackColour(QWidget *widget, quint32 bgr);
 
 } // namespace Controls

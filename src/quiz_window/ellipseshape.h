@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_window/layout.h"
+#include "run/layout.h"
 
 #include <QWidget>
 

@@ -1,19 +1,17 @@
 #include "quiz_window/quizwindow.h"
 
-#include "bank/bankloader.h"
-#include "bank/textnumbers.h"
 #include "quiz_window/colours.h"
+#include "quiz_window/controlnames.h"
 #include "quiz_window/controls.h"
 #include "quiz_window/ellipseshape.h"
-#include "quiz_window/helptext.h"
-#include "quiz_window/layout.h"
 #include "quiz_window/textbox.h"
 #include "quiz_window/twips.h"
-#include "run/randomsource.h"
+#include "run/layout.h"
+#include "run/quizsession.h"
+#include "run/texts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -22,36 +20,34 @@
 #include <QRadioButton>
 #include <QScreen>
 
-const QString QuizWindow::kPublisherAddress = QStringLiteral("www.velt.example");
-
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-template<typename Widget> Widget *named(Widget *widget, const QString &name)
+template<typename Widget> Widget *named(Widget *widget, const char *designName, int index = -1)
 {
-    widget->setObjectName(name);
+    const QString name = QString::fromLatin1(designName);
+    widget->setObjectName(index < 0 ? name : name.arg(index));
     return widget;
 }
 
-QString indexed(const char *array, int index)
+void placeBar(const std::array<EllipseShape *, 2> &bar, const ProgressBars::Geometry &geometry)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+    bar[0]->setLeftTwips(geometry.doneLeft);
+    bar[0]->setWidthTwips(geometry.doneWidth);
+    bar[1]->setLeftTwips(geometry.restLeft);
+    bar[1]->setWidthTwips(geometry.restWidth);
 }
 
 } // namespace
 
-QuizWindow::QuizWindow(std::unique_ptr<RandomSource> random, const QString &bankFolder, QWidget *parent)
+QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     : QMainWindow(parent)
-    , m_random(std::move(random))
-    , m_bankFolder(bankFolder)
+    , m_session(std::move(session))
 {
-    setObjectName(QStringLiteral("VELT_Prazno"));
-    setWindowTitle(kPublisherAddress + QStringLiteral("    ВЕЛТ - Морвалит"));
+    setObjectName(QString::fromLatin1(DesignName::window));
+    setWindowTitle(windowCaption());
     // A title bar without a window menu, minimise, maximise or close button:
     // the menu's Exit is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont windowFont(QStringLiteral("Times New Roman"), 12);
     windowFont.setStyleHint(QFont::Serif);
     setFont(windowFont);
@@ -67,7 +63,8 @@ QuizWindow::QuizWindow(std::unique_ptr<RandomSource> random, const QString &bank
     setTabOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Form_Load();
+    render();
+    m_infoBox->setFocus();
 }
 
 QuizWindow::~QuizWindow() = default;
@@ -83,114 +80,152 @@ void QuizWindow::createControls()
     client->setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
     setCentralWidget(client);
 
-    Label1[0] = named(label(client, QStringLiteral("ВЕЛТ по Чуждоeзиково Обучение"), kLightOrange,
-                          Qt::AlignHCenter, kTitle),
-        indexed("Label1", 0));
-    Command1[0] = named(button(client, QStringLiteral("Напред"), kOrange, kForward), indexed("Command1", 0));
-    Command1[1] = named(button(client, QStringLiteral("Назад"), kDarkOrange, kBack), indexed("Command1", 1));
-    Command2[1]
-        = named(button(client, QStringLiteral("Напред"), kLightBlue, kReviewForward), indexed("Command2", 1));
-    Command2[2]
-        = named(button(client, QStringLiteral("Назад"), kLightBlue, kReviewBack), indexed("Command2", 2));
-    Command2[1]->hide();
-    Command2[2]->hide();
+    m_titleLabel = named(label(client, kLightOrange, Qt::AlignHCenter, kTitle), DesignName::titleLabel);
+    m_forwardButton
+        = named(button(client, QStringLiteral("Напред"), kOrange, kForward), DesignName::forwardButton);
+    m_backButton = named(button(client, QStringLiteral("Назад"), kDarkOrange, kBack), DesignName::backButton);
+    m_reviewForwardButton = named(button(client, QStringLiteral("Напред"), kLightBlue, kReviewForward),
+        DesignName::reviewForwardButton);
+    m_reviewBackButton = named(
+        button(client, QStringLiteral("Назад"), kLightBlue, kReviewBack), DesignName::reviewBackButton);
 
-    Text2[0] = named(textBox(client, QStringLiteral("Текст на задавания въпрос") + kCrLf, kQuestionBox),
-        indexed("Text2", 0));
-    const QString answerTexts[5]
-        = { QStringLiteral("1-ви отговор") + kCrLf + QStringLiteral("asdfasdfasdfas") + kCrLf,
-              QStringLiteral("2-ри отговор") + kCrLf, QStringLiteral("3-ти отговор") + kCrLf,
-              QStringLiteral("4-ти отговор") + kCrLf, QStringLiteral("5-ти отговор") + kCrLf };
-    for (int j = 1; j <= 5; ++j) {
-        Text2[j] = named(textBox(client, answerTexts[j - 1], kAnswerBoxes[j - 1]), indexed("Text2", j));
-        Text2[j]->hide();
-    }
+    m_questionBox = named(textBox(client, kQuestionBox), DesignName::questionBox);
+    for (int box = 0; box < 5; ++box)
+        m_answerBoxes[box] = named(textBox(client, kAnswerBoxes[box]), DesignName::answerBoxes, box + 1);
 
     // The frame's caption is never shown: it is only a borderless group.
-    Frame1 = named(Controls::colourBox(client, kLightBlue, kOptionFrame), QStringLiteral("Frame1"));
+    m_optionFrame = named(Controls::colourBox(client, kLightBlue, kOptionFrame), DesignName::optionFrame);
     const QString letters = QStringLiteral("ABCDE");
-    for (int i = 0; i < 5; ++i) {
-        Option1[i]
-            = named(Controls::option(Frame1, QStringLiteral("Отговор ") + letters.at(i), kGreen, kOptions[i]),
-                indexed("Option1", i));
-        Option1[i]->hide();
-    }
+    for (int option = 0; option < 5; ++option)
+        m_optionButtons[option]
+            = named(Controls::option(
+                        m_optionFrame, QStringLiteral("Отговор ") + letters.at(option), kOptions[option]),
+                DesignName::optionButtons, option);
 
-    Label1[4] = named(
-        label(client, QStringLiteral("Въведен отговор: "), kLightOrange, Qt::AlignLeft, kChosenAnswerLabel),
-        indexed("Label1", 4));
-    Picture1 = named(Controls::colourBox(client, kRed, kIndicatorStrip), QStringLiteral("Picture1"));
-    Text2[6] = named(
-        textBox(client, QStringLiteral("При посочен отговор се извежда цялата фраза.") + kCrLf, kPhraseBox),
-        indexed("Text2", 6));
+    m_chosenAnswerLabel = named(
+        label(client, kLightOrange, Qt::AlignLeft, kChosenAnswerLabel), DesignName::chosenAnswerLabel);
+    m_chosenAnswerLabel->setText(QStringLiteral("Въведен отговор: "));
+    m_indicatorStrip = named(Controls::colourBox(client, kRed, kIndicatorStrip), DesignName::indicatorStrip);
+    m_phraseBox = named(textBox(client, kPhraseBox), DesignName::phraseBox);
 
-    Shape1[0] = named(new EllipseShape(kPositionBar[0], kGreen, client), indexed("Shape1", 0));
-    Shape1[1] = named(new EllipseShape(kPositionBar[1], kCyan, client), indexed("Shape1", 1));
-    Shape2[0] = named(new EllipseShape(kAnsweredBar[0], kOrange, client), indexed("Shape2", 0));
-    Shape2[1] = named(new EllipseShape(kAnsweredBar[1], kYellow, client), indexed("Shape2", 1));
+    m_positionBar = { named(new EllipseShape(kPositionBar[0], kGreen, client), DesignName::positionBar, 0),
+        named(new EllipseShape(kPositionBar[1], kCyan, client), DesignName::positionBar, 1) };
+    m_answeredBar = { named(new EllipseShape(kAnsweredBar[0], kOrange, client), DesignName::answeredBar, 0),
+        named(new EllipseShape(kAnsweredBar[1], kYellow, client), DesignName::answeredBar, 1) };
 
-    Command2[0]
-        = named(button(client, QStringLiteral("Оценяване"), kLightBlue, kEvaluate), indexed("Command2", 0));
-    Label1[2] = named(label(client, QStringLiteral("Въведени отговори: "), kLightOrange, Qt::AlignLeft,
-                          kAnsweredCountLabel),
-        indexed("Label1", 2));
-    Label1[3]
-        = named(label(client, QStringLiteral("Тото: "), kLightOrange, Qt::AlignLeft, kGuessVerdictLabel),
-            indexed("Label1", 3));
-    Label1[3]->hide();
-    Label1[1] = named(label(client, QStringLiteral("Резултат: "), kLightOrange, Qt::AlignLeft, kResultLabel),
-        indexed("Label1", 1));
+    m_evaluateButton = named(
+        button(client, QStringLiteral("Оценяване"), kLightBlue, kEvaluate), DesignName::evaluateButton);
+    m_answeredCountLabel = named(
+        label(client, kLightOrange, Qt::AlignLeft, kAnsweredCountLabel), DesignName::answeredCountLabel);
+    m_guessVerdictLabel = named(
+        label(client, kLightOrange, Qt::AlignLeft, kGuessVerdictLabel), DesignName::guessVerdictLabel);
+    m_resultLabel = named(label(client, kLightOrange, Qt::AlignLeft, kResultLabel), DesignName::resultLabel);
 
     // The figure box shows a figure at its natural size from the top left
     // corner; what does not fit is cut off, never scaled.
-    Picture2 = named(new QLabel(client), QStringLiteral("Picture2"));
-    Picture2->setGeometry(twipsRect(kFigureBox));
-    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture2->setScaledContents(false);
-    QPalette figurePalette = Picture2->palette();
-    figurePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    Picture2->setPalette(figurePalette);
-    Picture2->setAutoFillBackground(true);
+    m_figureBox = named(new QLabel(client), DesignName::figureBox);
+    m_figureBox->setGeometry(twipsRect(kFigureBox));
+    m_figureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_figureBox->setAutoFillBackground(true);
 
-    Text1[0] = named(textBox(client, helpText(), kInfoBox), indexed("Text1", 0));
-    Text1[1] = named(textBox(client, QStringLiteral("list1(1) - верните отговори") + kCrLf, kSpareNoteBox),
-        indexed("Text1", 1));
-    Text1[1]->hide();
+    m_infoBox = named(textBox(client, kInfoBox), DesignName::infoBox);
+    m_spareNoteBox = named(textBox(client, kSpareNoteBox), DesignName::spareNoteBox);
+    m_spareNoteBox->setText(QStringLiteral("list1(1) - верните отговори\r\n"));
+    m_spareNoteBox->hide();
 }
 
 void QuizWindow::createMenu()
 {
-    izhod = menuBar()->addAction(QStringLiteral("Изход"));
-    izhod->setObjectName(QStringLiteral("izhod(0)"));
-    connect(izhod, &QAction::triggered, this, [this] { izhod_Click(0); });
-    autor = menuBar()->addAction(QStringLiteral("Автор"));
-    autor->setObjectName(QStringLiteral("autor"));
-    connect(autor, &QAction::triggered, this, [this] { autor_Click(); });
+    m_exitAction = menuBar()->addAction(QStringLiteral("Изход"));
+    m_exitAction->setObjectName(QString::fromLatin1(DesignName::exitAction));
+    connect(m_exitAction, &QAction::triggered, this, &QuizWindow::exitProgram);
+    m_authorAction = menuBar()->addAction(QStringLiteral("Автор"));
+    m_authorAction->setObjectName(QString::fromLatin1(DesignName::authorAction));
+    connect(m_authorAction, &QAction::triggered, this, [this] { operate(&QuizSession::showAuthor); });
 }
 
 void QuizWindow::connectControls()
 {
-    for (int index = 0; index < static_cast<int>(Command1.size()); ++index)
-        connect(Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
-    for (int index = 0; index < static_cast<int>(Command2.size()); ++index)
-        connect(Command2[index], &QPushButton::clicked, this, [this, index] { Command2_Click(index); });
+    connect(m_forwardButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::forward); });
+    connect(m_backButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::back); });
+    connect(m_evaluateButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::evaluate); });
+    connect(
+        m_reviewForwardButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::reviewForward); });
+    connect(m_reviewBackButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::reviewBack); });
     // A click on the option already selected counts too: it is answered again.
-    for (int index = 0; index < static_cast<int>(Option1.size()); ++index)
-        connect(Option1[index], &QRadioButton::clicked, this, [this, index] { selectOption(index); });
+    for (int option = 0; option < 5; ++option)
+        connect(m_optionButtons[option], &QRadioButton::clicked, this,
+            [this, option] { operate([option](QuizSession &session) { session.answer(option); }); });
 }
 
 void QuizWindow::setTabOrder()
 {
-    const QList<QWidget *> order = { Text1[0], Text1[1], Text2[0], Text2[1], Text2[2], Text2[3], Text2[4],
-        Text2[6], Option1[0], Option1[1], Option1[2], Option1[3], Command1[0], Command1[1], Command2[0],
-        Command2[1], Command2[2], Text2[5], Option1[4] };
+    const QList<QWidget *> order = { m_infoBox, m_spareNoteBox, m_questionBox, m_answerBoxes[0],
+        m_answerBoxes[1], m_answerBoxes[2], m_answerBoxes[3], m_phraseBox, m_optionButtons[0],
+        m_optionButtons[1], m_optionButtons[2], m_optionButtons[3], m_forwardButton, m_backButton,
+        m_evaluateButton, m_reviewForwardButton, m_reviewBackButton, m_answerBoxes[4], m_optionButtons[4] };
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
+template<typename Operation> void QuizWindow::operate(Operation operation)
+{
+    if (m_ending)
+        return;
+    std::invoke(operation, *m_session);
+    render();
+}
+
+void QuizWindow::render()
+{
+    const QuizScreen &screen = m_session->screen();
+    m_titleLabel->setText(screen.title);
+    m_questionBox->setText(screen.question);
+    for (std::size_t box = 0; box < m_answerBoxes.size(); ++box) {
+        m_answerBoxes[box]->setText(screen.answers[box].text);
+        m_answerBoxes[box]->setVisible(screen.answers[box].shown);
+    }
+    for (std::size_t option = 0; option < m_optionButtons.size(); ++option) {
+        QRadioButton *button = m_optionButtons[option];
+        const QuizScreen::Option &shown = screen.options[option];
+        button->setChecked(shown.selected);
+        button->setEnabled(shown.enabled);
+        Controls::setBackColour(button, shown.back);
+        button->setVisible(shown.shown);
+    }
+    Controls::setBackColour(m_indicatorStrip, screen.stripColour);
+    placeBar(m_positionBar, screen.positionBar);
+    placeBar(m_answeredBar, screen.answeredBar);
+    m_answeredCountLabel->setText(screen.answeredCaption);
+    m_resultLabel->setText(screen.resultCaption);
+    m_guessVerdictLabel->setText(screen.verdictCaption);
+    m_guessVerdictLabel->setVisible(screen.verdictShown);
+    m_forwardButton->setVisible(screen.testButtonsShown);
+    m_backButton->setVisible(screen.testButtonsShown);
+    m_reviewForwardButton->setVisible(screen.reviewButtonsShown);
+    m_reviewBackButton->setVisible(screen.reviewButtonsShown);
+    m_evaluateButton->setEnabled(screen.evaluateEnabled);
+    m_phraseBox->setText(screen.phrase);
+    m_phraseBox->setVisible(screen.phraseShown);
+    m_infoBox->setText(screen.info);
+    // Converting a figure to a pixmap costs more than a whole step of the
+    // test, so it happens only when another figure is shown.
+    if (screen.figure.cacheKey() != m_figureKey) {
+        m_figureKey = screen.figure.cacheKey();
+        if (screen.figure.isNull())
+            m_figureBox->clear();
+        else
+            m_figureBox->setPixmap(QPixmap::fromImage(screen.figure));
+    }
+}
+
 void QuizWindow::centreOnScreen()
 {
-    const QScreen *screen = QApplication::primaryScreen();
+    // The fixed size applies only once the layout has run, and the frame is
+    // known only once the platform has a window for it.
+    layout()->activate();
+    winId();
+    const QScreen *screen = this->screen();
     if (!screen)
         return;
     QRect frame = frameGeometry();
@@ -198,65 +233,14 @@ void QuizWindow::centreOnScreen()
     move(frame.topLeft());
 }
 
-QuestionBank *QuizWindow::VELT_Danni()
+void QuizWindow::exitProgram()
 {
-    if (!m_bank && m_bankFaults.isEmpty()) {
-        BankLoad load = loadBank(m_bankFolder);
-        m_bank = std::move(load.bank);
-        m_bankFaults = load.faults;
-    }
-    return m_bank.get();
-}
-
-void QuizWindow::Form_Load()
-{
-    QuestionBank *bank = VELT_Danni();
-    if (!bank)
-        return;
-    startRun(*bank, m_state, *m_random, *this);
-    ShowQuestion();
-    Text1[0]->setFocus();
-}
-
-void QuizWindow::izhod_Click(int)
-{
-    m_bank.reset();
+    m_ending = true;
     QCoreApplication::exit(0);
-}
-
-void QuizWindow::autor_Click()
-{
-    Text1[0]->setText(
-        QStringLiteral("За повече информация посетете ") + kPublisherAddress + QStringLiteral("."));
 }
 
 void QuizWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    izhod_Click(0);
-}
-
-void QuizWindow::setTitle(const QString &title)
-{
-    Label1[0]->setText(title);
-}
-
-void QuizWindow::colourIndicatorRed()
-{
-    setIndicatorColour(kRed);
-}
-
-void QuizWindow::setIndicatorColour(quint32 bgr)
-{
-    Controls::setBackColour(Picture1, bgr);
-}
-
-int QuizWindow::settingValueOf(int row) const
-{
-    return settingValue(m_bank->List2.row(row));
-}
-
-void QuizWindow::setPhraseBoxVisible(bool visible)
-{
-    Text2[6]->setVisible(visible);
+    exitProgram();
 }

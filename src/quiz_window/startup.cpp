@@ -1,6 +1,9 @@
 #include "quiz_window/startup.h"
 
+#include "bank/bankloader.h"
+#include "quiz_window/programstyle.h"
 #include "quiz_window/quizwindow.h"
+#include "run/quizsession.h"
 #include "run/randomsource.h"
 
 #include <QApplication>
@@ -8,14 +11,15 @@
 
 int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
 {
-    QuizWindow window(std::move(random), bankFolder);
-    if (!window.bankFaults().isEmpty()) {
+    const BankLoad load = loadBank(bankFolder);
+    if (!load.bank) {
         QMessageBox::critical(nullptr, QStringLiteral("ВЕЛТ"),
             QStringLiteral("Тестът не може да започне, защото въпросите му са "
                            "въведени с грешки:\n\n")
-                + window.bankFaults().join(u'\n'));
+                + load.faults.join(u'\n'));
         return 1;
     }
+    QuizWindow window(std::make_unique<QuizSession>(*load.bank, *random));
     window.centreOnScreen();
     window.show();
     return QApplication::exec();
@@ -23,5 +27,8 @@ int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
 
 void applyProgramStyle()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
+    // Liberation Serif has the metrics of Times New Roman, which the layout
+    // was measured with.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }

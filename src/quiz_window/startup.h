@@ -11,6 +11,6 @@ class RandomSource;
 // the result is then non-zero.
 int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random);
 
-// The look every window of the program is drawn in: a style that paints
-// buttons and labels in the colours they are given, on every desktop.
+// The look every window of the program is drawn in, and the font the layout
+// was measured with.
 void applyProgramStyle();

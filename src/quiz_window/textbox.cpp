@@ -11,6 +11,9 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::setText(const QString &text)
 {
+    // Laying out a text again costs more than anything else a click does.
+    if (text == m_text)
+        return;
     m_text = text;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -4,8 +4,8 @@
 #include <QString>
 
 // A read-only, multi-line text box with a vertical scroll bar. It keeps the
-// text exactly as it was set: answers are compared with the key character
-// by character, and the display alone must not change a blank or a line end.
+// text exactly as it was set, line ends included, which the editor's own
+// plain text does not.
 class TextBox : public QPlainTextEdit
 {
     Q_OBJECT

@@ -1,17 +1,14 @@
 #include "review/score.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Score {
 
-int countRight(const TextList &verdicts, int n)
+int countRight(const std::vector<PositionRecord> &positions)
 {
-    int right = 0;
-    for (int p = 0; p < n; ++p) {
-        if (verdicts.row(p) == QStringLiteral("1"))
-            ++right;
-    }
-    return right;
+    return static_cast<int>(std::count_if(positions.begin(), positions.end(),
+        [](const PositionRecord &position) { return position.verdict == Verdict::Right; }));
 }
 
 int percentage(int right, int n)

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "bank/textlist.h"
+#include "run/runstate.h"
 
 #include <QString>
 
-// Marking a run: logic the Evaluate button applies, free of widgets.
+#include <vector>
+
+// Marking a run when the pupil presses Evaluate.
 namespace Score {
 
-// Positions whose verdict row reads exactly "1".
-int countRight(const TextList &verdicts, int n);
+// Positions whose last answer was right; unanswered and wrong ones count 0.
+int countRight(const std::vector<PositionRecord> &positions);
 
 // The percentage with its fraction dropped: 2 of 3 gives 66.
 int percentage(int right, int n);

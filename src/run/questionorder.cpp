@@ -1,6 +1,5 @@
 #include "run/questionorder.h"
 
-#include "bank/textnumbers.h"
 #include "run/randomsource.h"
 #include "run/rounding.h"
 
@@ -11,34 +10,32 @@ constexpr int kStepDrawScale = 10;
 constexpr int kAnswerDrawScale = 1000;
 } // namespace
 
+std::vector<int> stepCandidates()
+{
+    return { 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31 };
+}
+
 int stepDrawIndex(double r, int candidateCount)
 {
     const float v = static_cast<float>(r) * static_cast<float>(kStepDrawScale);
     return static_cast<int>(roundHalfEven(v) % candidateCount);
 }
 
-qint16 chooseOrderStep(TextList &candidates, int n, RandomSource &random)
+int chooseOrderStep(std::vector<int> &candidates, int n, RandomSource &random)
 {
-    while (candidates.rowCount() > 0 && leadingNumber(candidates.row(candidates.rowCount() - 1)) >= n)
-        candidates.removeRow(candidates.rowCount() - 1);
+    while (!candidates.empty() && candidates.back() >= n)
+        candidates.pop_back();
 
-    const QStringList &rows = candidates.rows();
-    const bool anyAccepted = std::any_of(rows.begin(), rows.end(), [n](const QString &row) {
-        const int step = leadingNumber(row);
-        return step > 0 && n % step != 0;
-    });
-    if (!anyAccepted)
+    const auto accepted = [n](int step) { return step > 0 && n % step != 0; };
+    if (std::none_of(candidates.begin(), candidates.end(), accepted))
         return 1;
 
-    const int c = candidates.rowCount();
-    int idx = 0;
+    const int c = static_cast<int>(candidates.size());
     int step = 0;
     do {
-        idx = stepDrawIndex(random.next(), c);
-        step = leadingNumber(candidates.row(idx));
-    } while (step <= 0 || n % step == 0);
-    candidates.setCursor(idx);
-    return static_cast<qint16>(step);
+        step = candidates[static_cast<std::size_t>(stepDrawIndex(random.next(), c))];
+    } while (!accepted(step));
+    return step;
 }
 
 int questionAtPosition(int step, int i, int n)

@@ -1,4 +1,5 @@
 #include "bank/permutations.h"
+#include "support/orderdigits.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,10 @@ class PermutationTable : public ::testing::TestWithParam<PermutationRow>
 
 TEST_P(PermutationTable, RowIsTheLexicographicOrder)
 {
-    const QStringList table = permutationsOf(GetParam().k);
-    EXPECT_EQ(table.value(GetParam().row), QString::fromLatin1(GetParam().order));
+    const std::vector<AnswerOrder> &table = answerOrdersOf(GetParam().k);
+    ASSERT_LT(GetParam().row, static_cast<int>(table.size()));
+    EXPECT_EQ(orderDigits(table.at(static_cast<std::size_t>(GetParam().row))),
+        QString::fromLatin1(GetParam().order));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PermutationTable,
@@ -36,15 +39,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, PermutationTable,
 TEST(PermutationTable, HoldsEveryOrderOnceInAscendingOrder)
 {
     for (int k = 2; k <= 5; ++k) {
-        const QStringList table = permutationsOf(k);
-        const std::set<QString> distinct(table.begin(), table.end());
+        const std::vector<AnswerOrder> &table = answerOrdersOf(k);
+        const std::set<AnswerOrder> distinct(table.begin(), table.end());
         int expected = 1;
         for (int f = 2; f <= k; ++f)
             expected *= f;
-        EXPECT_EQ(table.size(), expected) << "k = " << k;
+        EXPECT_EQ(static_cast<int>(table.size()), expected) << "k = " << k;
         EXPECT_EQ(static_cast<int>(distinct.size()), expected) << "k = " << k;
         EXPECT_TRUE(std::is_sorted(table.begin(), table.end())) << "k = " << k;
     }
+}
+
+TEST(PermutationTable, NoTableBeyondFiveAnswers)
+{
+    EXPECT_TRUE(answerOrdersOf(0).empty());
+    EXPECT_TRUE(answerOrdersOf(6).empty());
 }
 
 } // namespace

@@ -45,10 +45,11 @@ constexpr std::array<FigureSize, 18> kFigureSizes = { {
     { 18, 226, 126 },
 } };
 
-TEST_F(ShippedContent, SlotsOneToEighteenHoldFiguresOfTheirSizeAndNoOtherSlotHoldsOne)
+TEST_F(ShippedContent, QuestionsZeroToSeventeenHaveFiguresOfTheirSizeAndNoOtherHasOne)
 {
-    for (int slot = 0; slot < QuestionBank::kFigureSlots; ++slot) {
-        const QImage &figure = bank->Picture1[slot];
+    for (int q = 0; q < 20; ++q) {
+        const int slot = q + 1;
+        const QImage &figure = question(q).figure;
         const auto size = std::find_if(kFigureSizes.begin(), kFigureSizes.end(),
             [slot](const FigureSize &entry) { return entry.slot == slot; });
         if (size == kFigureSizes.end()) {
@@ -68,14 +69,14 @@ constexpr std::array<int, 20> kExplanationLines
 TEST_F(ShippedContent, EveryQuestionHasItsNumberOfExplanationLines)
 {
     for (int q = 0; q < 20; ++q)
-        EXPECT_EQ(bank->Obqsnenie[q + 1].rowCount(), kExplanationLines[static_cast<std::size_t>(q)])
+        EXPECT_EQ(question(q).explanation.size(), kExplanationLines[static_cast<std::size_t>(q)])
             << "question " << q;
 }
 
 TEST_F(ShippedContent, OnlyQuestionTwelveHasAnEmptyExplanationLine)
 {
     for (int q = 0; q < 20; ++q) {
-        const QStringList &rows = bank->Obqsnenie[q + 1].rows();
+        const QStringList &rows = question(q).explanation;
         const auto empty
             = std::count_if(rows.begin(), rows.end(), [](const QString &row) { return row.isEmpty(); });
         EXPECT_EQ(empty, q == 12 ? 1 : 0) << "question " << q;
@@ -91,10 +92,10 @@ TEST_F(ShippedContent, EachSolutionEndsAtTheKeyOfItsQuestion)
     for (int q = 0; q < 20; ++q) {
         if (q == 18)
             continue;
-        QString key = bank->List1[0].row(q);
+        QString key = question(q).key;
         while (key.endsWith(u' ') || key.endsWith(u';'))
             key.chop(1);
-        const QStringList &rows = bank->Obqsnenie[q + 1].rows();
+        const QStringList &rows = question(q).explanation;
         ASSERT_FALSE(rows.isEmpty()) << "question " << q;
         EXPECT_TRUE(rows.back().contains(key)) << "question " << q << ": \"" << rows.back().toStdString()
                                                << "\" lacks \"" << key.toStdString() << "\"";
@@ -110,7 +111,7 @@ TEST_F(ShippedContent, NoSolutionNamesAnAnswerByItsPlace)
             "(първ|втор|трет|четвърт|пет)\\w*\\s+(твърдение|отговор)|отговор\\w*\\s+[A-EАБВГД]\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     for (int q = 0; q < 20; ++q)
-        for (const QString &row : bank->Obqsnenie[q + 1].rows())
+        for (const QString &row : question(q).explanation)
             EXPECT_FALSE(byPlace.match(row).hasMatch())
                 << "question " << q << ": \"" << row.toStdString() << "\"";
 }
@@ -127,12 +128,13 @@ TEST_F(ShippedContent, EveryTextCanBeWrittenInTheCyrillicCodePage)
     };
     for (int q = 0; q < 20; ++q) {
         const std::string where = "question " + std::to_string(q);
-        for (const QString &row : bank->List1[q + 1].rows())
+        expectEncodable(question(q).text, where);
+        for (const QString &row : question(q).answers)
             expectEncodable(row, where);
-        for (const QString &row : bank->Obqsnenie[q + 1].rows())
+        for (const QString &row : question(q).explanation)
             expectEncodable(row, where + ", explanation");
     }
-    for (const QString &row : bank->List2.rows())
+    for (const QString &row : readBankFolder(QString::fromLatin1(kShippedBankFolder)).file.settings)
         expectEncodable(row, "settings");
 }
 

@@ -2,6 +2,9 @@
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/quizwindow.h"
 #include "quiz_window/textbox.h"
+#include "quiz_window/twips.h"
+#include "run/quizsession.h"
+#include "support/sessionfixture.h"
 #include "support/windowfixture.h"
 
 #include <QAbstractButton>
@@ -11,12 +14,24 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using Fixture::click;
+using Fixture::control;
+
+QColor backOf(const QWidget *widget)
+{
+    return widget->palette().color(widget->backgroundRole());
+}
+
+// The shipped test with step 2 and every answer order "1234": position 0
+// shows question 2, whose key stands under option C.
 class QuizWindowTest : public ::testing::Test
 {
 protected:
@@ -24,8 +39,66 @@ protected:
     {
         window = Fixture::openWindow(Fixture::runDraws(0.75, 21));
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->bankFaults().isEmpty());
     }
+    template<typename Widget = QWidget> Widget *find(const char *designName) const
+    {
+        Widget *widget = control<Widget>(*window, QString::fromLatin1(designName));
+        EXPECT_NE(widget, nullptr) << designName;
+        return widget;
+    }
+    QPushButton *button(const char *designName) const { return find<QPushButton>(designName); }
+    QRadioButton *option(int index) const
+    {
+        return find<QRadioButton>(QStringLiteral("Option1(%1)").arg(index).toLatin1().constData());
+    }
+    const QuizScreen &screen() const { return window->session().screen(); }
+
+    // Every widget shows what the session's screen says.
+    void expectRendered() const
+    {
+        const QuizScreen &s = screen();
+        EXPECT_EQ(find<QLabel>("Label1(0)")->text(), s.title);
+        EXPECT_EQ(find<TextBox>("Text2(0)")->text(), s.question);
+        for (int box = 0; box < 5; ++box) {
+            SCOPED_TRACE(box);
+            auto *answerBox = find<TextBox>(QStringLiteral("Text2(%1)").arg(box + 1).toLatin1().constData());
+            EXPECT_EQ(answerBox->text(), s.answers[box].text);
+            EXPECT_EQ(answerBox->isVisible(), s.answers[box].shown);
+            QRadioButton *optionButton = option(box);
+            EXPECT_EQ(optionButton->isVisible(), s.options[box].shown);
+            EXPECT_EQ(optionButton->isChecked(), s.options[box].selected);
+            EXPECT_EQ(optionButton->isEnabled(), s.options[box].enabled);
+            EXPECT_EQ(backOf(optionButton), fromBgr(s.options[box].back));
+        }
+        EXPECT_EQ(backOf(find("Picture1")), fromBgr(s.stripColour));
+        const auto expectBar = [this](const char *name, const ProgressBars::Geometry &bar) {
+            auto *done
+                = find<EllipseShape>(QStringLiteral("%1(0)").arg(QLatin1String(name)).toLatin1().constData());
+            auto *rest
+                = find<EllipseShape>(QStringLiteral("%1(1)").arg(QLatin1String(name)).toLatin1().constData());
+            EXPECT_DOUBLE_EQ(done->leftTwips(), bar.doneLeft) << name;
+            EXPECT_DOUBLE_EQ(done->widthTwips(), bar.doneWidth) << name;
+            EXPECT_DOUBLE_EQ(rest->leftTwips(), bar.restLeft) << name;
+            EXPECT_DOUBLE_EQ(rest->widthTwips(), bar.restWidth) << name;
+        };
+        expectBar("Shape1", s.positionBar);
+        expectBar("Shape2", s.answeredBar);
+        EXPECT_EQ(find<QLabel>("Label1(2)")->text(), s.answeredCaption);
+        EXPECT_EQ(find<QLabel>("Label1(1)")->text(), s.resultCaption);
+        EXPECT_EQ(find<QLabel>("Label1(3)")->text(), s.verdictCaption);
+        EXPECT_EQ(find<QLabel>("Label1(3)")->isVisible(), s.verdictShown);
+        EXPECT_EQ(button("Command1(0)")->isVisible(), s.testButtonsShown);
+        EXPECT_EQ(button("Command1(1)")->isVisible(), s.testButtonsShown);
+        EXPECT_EQ(button("Command2(1)")->isVisible(), s.reviewButtonsShown);
+        EXPECT_EQ(button("Command2(2)")->isVisible(), s.reviewButtonsShown);
+        EXPECT_EQ(button("Command2(0)")->isEnabled(), s.evaluateEnabled);
+        EXPECT_EQ(find<TextBox>("Text2(6)")->text(), s.phrase);
+        EXPECT_EQ(find<TextBox>("Text2(6)")->isVisible(), s.phraseShown);
+        EXPECT_EQ(find<TextBox>("Text1(0)")->text(), s.info);
+        EXPECT_EQ(
+            find<QLabel>("Picture2")->pixmap().toImage(), s.figure.convertToFormat(QImage::Format_RGB32));
+    }
+
     std::unique_ptr<QuizWindow> window;
 };
 
@@ -40,7 +113,6 @@ struct ControlRow
 
 // Every control as the design places it (pixels at 15 twips each, edges
 // rounded), with the text and colour a pupil meets when the window opens.
-// Texts that the first display replaces are checked elsewhere.
 const ControlRow kControls[] = {
     { "Label1(0)", { 200, 0, 377, 25 }, true, "ВЕЛТ по Геометрия - мярка на ъгли", kLightOrange },
     { "Command1(0)", { 16, 8, 105, 19 }, true, "Напред", kOrange },
@@ -63,7 +135,7 @@ const ControlRow kControls[] = {
     { "Picture1", { 160, 192, 409, 13 }, true, nullptr, kRed },
     { "Text2(6)", { 8, 208, 709, 35 }, false, "", 0 },
     { "Command2(0)", { 8, 293, 105, 19 }, true, "Оценяване", kLightBlue },
-    { "Label1(2)", { 120, 293, 201, 19 }, true, nullptr, kLightOrange },
+    { "Label1(2)", { 120, 293, 201, 19 }, true, "Въведени отговори: 0/21", kLightOrange },
     { "Label1(3)", { 328, 293, 121, 19 }, false, "Тото: ", kLightOrange },
     { "Label1(1)", { 504, 293, 209, 19 }, true, "Резултат: ", kLightOrange },
     { "Picture2", { 8, 320, 225, 137 }, true, nullptr, 0 },
@@ -86,7 +158,7 @@ TEST_F(QuizWindowTest, ControlsStandWhereTheDesignPutsThem)
 {
     for (const ControlRow &row : kControls) {
         SCOPED_TRACE(row.name);
-        auto *widget = window->findChild<QWidget *>(QString::fromLatin1(row.name));
+        QWidget *widget = find(row.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), row.pixels);
         EXPECT_EQ(widget->isVisible(), row.visible);
@@ -95,8 +167,91 @@ TEST_F(QuizWindowTest, ControlsStandWhereTheDesignPutsThem)
         }
         if (row.back) {
             EXPECT_TRUE(widget->autoFillBackground());
-            EXPECT_EQ(widget->palette().color(widget->backgroundRole()), fromBgr(row.back));
+            EXPECT_EQ(backOf(widget), fromBgr(row.back));
         }
+    }
+}
+
+// A walk through a whole run by real clicks: each click must reach the
+// session, and after it every widget shows the session's screen.
+TEST_F(QuizWindowTest, ClicksReachTheSessionAndEveryWidgetShowsItsScreen)
+{
+    expectRendered();
+    click(option(1));
+    EXPECT_EQ(window->session().run().position(0).chosenOption, 1);
+    expectRendered();
+    click(option(1));
+    EXPECT_EQ(window->session().run().answeredCount, 1);
+    click(button("Command1(0)"));
+    EXPECT_EQ(window->session().run().currentPos, 1);
+    expectRendered();
+    click(option(3));
+    click(button("Command1(1)"));
+    EXPECT_EQ(window->session().run().currentPos, 0);
+    expectRendered();
+    window->findChild<QAction *>(QStringLiteral("autor"))->trigger();
+    expectRendered();
+    click(button("Command2(0)"));
+    EXPECT_EQ(window->session().mode(), QuizSession::Mode::Review);
+    expectRendered();
+    // Disabled and hidden controls take no click.
+    click(option(2));
+    EXPECT_EQ(window->session().run().position(0).chosenOption, 1);
+    expectRendered();
+}
+
+TEST_F(QuizWindowTest, ButtonFacesAreFlatInTheirBackColour)
+{
+    const QImage shot = window->grab().toImage();
+    for (const auto &[name, bgr] : { std::pair { "Command1(0)", kOrange },
+             std::pair { "Command1(1)", kDarkOrange }, std::pair { "Command2(0)", kLightBlue } }) {
+        QPushButton *face = button(name);
+        // Sample a column near each end of the face, clear of the caption and
+        // of the one-pixel frame.
+        for (const int x : { 3, face->width() - 4 }) {
+            for (int y = 3; y < face->height() - 3; ++y) {
+                const QPoint at = face->mapTo(window.get(), QPoint(x, y));
+                ASSERT_EQ(shot.pixelColor(at * shot.devicePixelRatio()), fromBgr(bgr))
+                    << name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(QuizWindowTest, OpensCentredOnTheScreenAtItsFixedSize)
+{
+    auto session = Fixture::startSession(Fixture::runDraws(0.75, 21));
+    ASSERT_NE(session, nullptr);
+    QuizWindow fresh(std::move(session));
+    fresh.centreOnScreen();
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    const QRect available = fresh.screen()->availableGeometry();
+    const QRect frame = fresh.frameGeometry();
+    EXPECT_EQ(fresh.size(), QSize(727, 463 + fresh.menuBar()->height()));
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1)
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in "
+        << available.width() << "x" << available.height();
+    EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
+}
+
+TEST(QuizWindowColours, TextOnFixedColoursStaysBlackUnderADarkScheme)
+{
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::Button, QColor(40, 40, 40));
+    QApplication::setPalette(dark);
+    auto window = Fixture::openWindow(Fixture::runDraws(0.75, 21));
+    QApplication::setPalette(original);
+    ASSERT_NE(window, nullptr);
+    for (const char *name : { "Label1(0)", "Label1(2)", "Command1(0)", "Command2(0)", "Option1(0)" }) {
+        QWidget *widget = control<QWidget>(*window, QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_EQ(widget->palette().color(widget->foregroundRole()), QColor(Qt::black)) << name;
+        EXPECT_EQ(widget->palette().color(QPalette::ButtonText), QColor(Qt::black)) << name;
     }
 }
 
@@ -128,12 +283,12 @@ TEST_F(QuizWindowTest, WindowFontIsTimesNewRomanDrawnWithLiberationSerif)
 {
     EXPECT_EQ(window->font().family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(window->font().pointSize(), 12);
-    EXPECT_EQ(QFontInfo(window->Text2[0]->font()).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(find("Text2(0)")->font()).family(), QStringLiteral("Liberation Serif"));
 }
 
 TEST_F(QuizWindowTest, ShapesTakeFractionalTwips)
 {
-    EllipseShape *shape = window->Shape1[0];
+    auto *shape = find<EllipseShape>("Shape1(0)");
     shape->setLeftTwips(240);
     shape->setWidthTwips(2555.95);
     EXPECT_DOUBLE_EQ(shape->widthTwips(), 2555.95);
@@ -141,30 +296,30 @@ TEST_F(QuizWindowTest, ShapesTakeFractionalTwips)
     EXPECT_EQ(shape->x(), 16);
     EXPECT_GE(shape->x() + shape->width(), 187);
     EXPECT_EQ(shape->fillColour(), fromBgr(kGreen));
-    EXPECT_EQ(window->Shape1[1]->fillColour(), fromBgr(kCyan));
-    EXPECT_EQ(window->Shape2[0]->fillColour(), fromBgr(kOrange));
-    EXPECT_EQ(window->Shape2[1]->fillColour(), fromBgr(kYellow));
+    EXPECT_EQ(find<EllipseShape>("Shape1(1)")->fillColour(), fromBgr(kCyan));
+    EXPECT_EQ(find<EllipseShape>("Shape2(0)")->fillColour(), fromBgr(kOrange));
+    EXPECT_EQ(find<EllipseShape>("Shape2(1)")->fillColour(), fromBgr(kYellow));
 }
 
 TEST_F(QuizWindowTest, InfoBoxHoldsTheHelpTextAndTheFocus)
 {
-    const QString help = window->Text1[0]->text();
+    const QString help = find<TextBox>("Text1(0)")->text();
     EXPECT_TRUE(help.startsWith(QStringLiteral("Това е  Морвалит - тест с избор само на един отговор.\r\n")));
     EXPECT_TRUE(help.endsWith(
         QStringLiteral(" - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n")));
     EXPECT_EQ(help.count(QStringLiteral("\r\n")), 25);
-    EXPECT_EQ(window->focusWidget(), window->Text1[0]);
+    EXPECT_EQ(window->focusWidget(), find("Text1(0)"));
 }
 
 TEST_F(QuizWindowTest, FocusMovesInTheDesignOrder)
 {
     // The order over every control that can take the focus, hidden ones
     // included; Qt skips those that are hidden or disabled.
-    const QList<QWidget *> expected = { window->Text1[0], window->Text1[1], window->Text2[0],
-        window->Text2[1], window->Text2[2], window->Text2[3], window->Text2[4], window->Text2[6],
-        window->Option1[0], window->Option1[1], window->Option1[2], window->Option1[3], window->Command1[0],
-        window->Command1[1], window->Command2[0], window->Command2[1], window->Command2[2], window->Text2[5],
-        window->Option1[4] };
+    QList<QWidget *> expected;
+    for (const char *name : { "Text1(0)", "Text1(1)", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)",
+             "Text2(4)", "Text2(6)", "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Command1(0)",
+             "Command1(1)", "Command2(0)", "Command2(1)", "Command2(2)", "Text2(5)", "Option1(4)" })
+        expected << find(name);
     QList<QWidget *> chain;
     QWidget *widget = expected.first();
     do {
@@ -180,37 +335,33 @@ TEST_F(QuizWindowTest, MenuBarHasExitAndAuthorOnly)
     const QList<QAction *> actions = window->menuBar()->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions.at(0)->text(), QStringLiteral("Изход"));
+    EXPECT_EQ(actions.at(0)->objectName(), QStringLiteral("izhod(0)"));
     EXPECT_EQ(actions.at(1)->text(), QStringLiteral("Автор"));
+    EXPECT_EQ(actions.at(1)->objectName(), QStringLiteral("autor"));
     for (QAction *action : actions) {
         EXPECT_EQ(action->menu(), nullptr);
         EXPECT_TRUE(action->shortcut().isEmpty());
     }
 }
 
-TEST_F(QuizWindowTest, AuthorReplacesTheInfoBoxAndChangesNothingElse)
+TEST_F(QuizWindowTest, ExitEndsTheEventLoopWithStatusZeroAndIgnoresQueuedInput)
 {
-    const QString message = QStringLiteral("За повече информация посетете www.velt.example.");
-    const QString question = window->Text2[0]->text();
-    window->autor->trigger();
-    EXPECT_EQ(window->Text1[0]->text(), message);
-    window->autor->trigger();
-    EXPECT_EQ(window->Text1[0]->text(), message);
-    EXPECT_EQ(window->Text2[0]->text(), question);
-    EXPECT_EQ(window->state().CurrentPos, 0);
-}
-
-TEST_F(QuizWindowTest, ExitEndsTheEventLoopWithStatusZero)
-{
-    QTimer::singleShot(0, window->izhod, &QAction::trigger);
+    QTimer::singleShot(0, window.get(), [this] {
+        window->findChild<QAction *>(QStringLiteral("izhod(0)"))->trigger();
+        click(option(1));
+        click(button("Command1(0)"));
+        click(button("Command2(0)"));
+    });
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_EQ(window->bank(), nullptr);
+    EXPECT_EQ(window->session().run().answeredCount, 0);
+    EXPECT_EQ(window->session().run().currentPos, 0);
+    EXPECT_EQ(window->session().mode(), QuizSession::Mode::Test);
 }
 
 TEST_F(QuizWindowTest, ClosingTheWindowEndsTheProgramAsExitDoes)
 {
     QTimer::singleShot(0, window.get(), &QWidget::close);
     EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_EQ(window->bank(), nullptr);
 }
 
 } // namespace

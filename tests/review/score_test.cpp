@@ -30,12 +30,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, ResultText,
         PercentRow { "AllOfTwentyNine", 29, 29, "29/29 = 100%" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CountRight, CountsOnlyRowsThatReadExactlyOne)
+TEST(CountRight, CountsOnlyRightAnswers)
 {
-    const TextList verdicts({ QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-1"),
-        QStringLiteral("1 "), QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("1") });
-    EXPECT_EQ(Score::countRight(verdicts, 6), 2);
-    EXPECT_EQ(Score::countRight(verdicts, 7), 3);
+    std::vector<PositionRecord> positions(7);
+    const Verdict verdicts[7] = { Verdict::Right, Verdict::Wrong, Verdict::Unanswered, Verdict::Right,
+        Verdict::Wrong, Verdict::Right, Verdict::Unanswered };
+    for (std::size_t p = 0; p < positions.size(); ++p)
+        positions[p].verdict = verdicts[p];
+    EXPECT_EQ(Score::countRight(positions), 3);
+    EXPECT_EQ(Score::countRight({}), 0);
 }
 
 struct VerdictRow

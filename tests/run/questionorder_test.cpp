@@ -1,6 +1,6 @@
 #include "bank/permutations.h"
 #include "run/questionorder.h"
-#include "run/runstate.h"
+#include "support/orderdigits.h"
 #include "support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +9,6 @@
 #include <numeric>
 
 namespace {
-
-TextList storedCandidates()
-{
-    return RunState().List2[StateList::kStepCandidates];
-}
 
 struct StepRow
 {
@@ -32,14 +27,11 @@ class ChooseOrderStep : public ::testing::TestWithParam<StepRow>
 TEST_P(ChooseOrderStep, TrimsDrawsAndRedrawsDividingSteps)
 {
     const StepRow &row = GetParam();
-    TextList candidates = storedCandidates();
+    std::vector<int> candidates = stepCandidates();
     ScriptedRandom random(row.draws);
-    const qint16 step = chooseOrderStep(candidates, row.n, random);
-    EXPECT_EQ(step, row.step);
+    EXPECT_EQ(chooseOrderStep(candidates, row.n, random), row.step);
     EXPECT_EQ(random.drawn(), row.drawsUsed);
-    EXPECT_EQ(candidates.rowCount(), row.candidatesLeft);
-    ASSERT_TRUE(candidates.cursor().has_value());
-    EXPECT_EQ(candidates.row(*candidates.cursor()), QString::number(row.step));
+    EXPECT_EQ(static_cast<int>(candidates.size()), row.candidatesLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChooseOrderStep,
@@ -65,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChooseOrderStep,
 
 TEST(ChooseOrderStepLimits, TooFewQuestionsFallBackToStepOneWithoutDrawing)
 {
-    TextList candidates = storedCandidates();
+    std::vector<int> candidates = stepCandidates();
     ScriptedRandom random({});
     EXPECT_EQ(chooseOrderStep(candidates, 2, random), 1);
     EXPECT_EQ(random.drawn(), 0);
@@ -77,7 +69,7 @@ TEST(ChooseOrderStepLimits, TooFewQuestionsFallBackToStepOneWithoutDrawing)
 TEST(ChooseOrderStepLimits, TwentyOneGivesTwoAndFiveMoreOftenThanTheRest)
 {
     constexpr int grid = 2000;
-    TextList trimmed = storedCandidates();
+    std::vector<int> trimmed = stepCandidates();
     {
         ScriptedRandom warmUp({ 0.25 });
         chooseOrderStep(trimmed, 21, warmUp);
@@ -85,7 +77,8 @@ TEST(ChooseOrderStepLimits, TwentyOneGivesTwoAndFiveMoreOftenThanTheRest)
     std::map<int, int> width;
     for (int i = 0; i < grid; ++i) {
         const double r = (i + 0.5) / grid;
-        const int step = trimmed.row(stepDrawIndex(r, trimmed.rowCount())).toInt();
+        const int step
+            = trimmed.at(static_cast<std::size_t>(stepDrawIndex(r, static_cast<int>(trimmed.size()))));
         if (21 % step != 0)
             ++width[step];
     }
@@ -133,17 +126,18 @@ struct AnswerOrderRow
     const char *order;
 };
 
-class AnswerOrder : public ::testing::TestWithParam<AnswerOrderRow>
+class AnswerOrderDraw : public ::testing::TestWithParam<AnswerOrderRow>
 {
 };
 
-TEST_P(AnswerOrder, DrawsARowOfThePermutationTable)
+TEST_P(AnswerOrderDraw, DrawsARowOfThePermutationTable)
 {
     const AnswerOrderRow &row = GetParam();
-    EXPECT_EQ(permutationsOf(row.k).value(answerOrderIndex(row.r, row.k)), QString::fromLatin1(row.order));
+    EXPECT_EQ(orderDigits(answerOrdersOf(row.k).at(static_cast<std::size_t>(answerOrderIndex(row.r, row.k)))),
+        QString::fromLatin1(row.order));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AnswerOrder,
+INSTANTIATE_TEST_SUITE_P(Rows, AnswerOrderDraw,
     ::testing::Values(AnswerOrderRow { "HalfGives4213", 4, 0.5, "4213" }, // 500 mod 24 = 20
         AnswerOrderRow { "ZeroGivesTheFirst", 4, 0.0, "1234" },
         AnswerOrderRow { "TwoAnswersEven", 2, 0.5, "12" }, AnswerOrderRow { "TwoAnswersOdd", 2, 0.001, "21" },
@@ -151,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, AnswerOrder,
         AnswerOrderRow { "FiveAnswers", 5, 0.119, "54321" }), // 119
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AnswerOrder, FactorialOfTwoToFive)
+TEST(AnswerOrderDraw, FactorialOfTwoToFive)
 {
     EXPECT_EQ(factorial(2), 2);
     EXPECT_EQ(factorial(3), 6);

@@ -1,8 +1,7 @@
 #include "bank/bankloader.h"
-#include "bank/permutations.h"
 #include "run/runstart.h"
-#include "run/runstate.h"
 #include "support/bankfixture.h"
+#include "support/orderdigits.h"
 #include "support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +9,6 @@
 #include <set>
 
 namespace {
-
-class RecordingView final : public RunStartView
-{
-public:
-    void setTitle(const QString &title) override { calls << QStringLiteral("title:") + title; }
-    void colourIndicatorRed() override { calls << QStringLiteral("red"); }
-    void setPhraseBoxVisible(bool visible) override
-    {
-        calls << (visible ? QStringLiteral("phrase:shown") : QStringLiteral("phrase:hidden"));
-    }
-    void layOutProgressBars() override { calls << QStringLiteral("bars"); }
-    QStringList calls;
-};
 
 std::unique_ptr<QuestionBank> load(const QString &folder)
 {
@@ -41,128 +27,94 @@ std::vector<double> draws(double stepDraw, int questions)
     return values;
 }
 
+QStringList orderTexts(const RunState &run)
+{
+    QStringList texts;
+    for (const AnswerOrder &order : run.answerOrders)
+        texts << orderDigits(order);
+    return texts;
+}
+
 class ShippedRunStart : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         bank = load(QString::fromLatin1(kShippedBankFolder));
-        pristine = load(QString::fromLatin1(kShippedBankFolder));
-        ASSERT_TRUE(bank && pristine);
+        ASSERT_TRUE(bank);
         ScriptedRandom random(draws(0.25, 21));
-        startRun(*bank, state, random, view);
+        run = startRun(*bank, random);
         drawsUsed = random.drawn();
     }
     std::unique_ptr<QuestionBank> bank;
-    std::unique_ptr<QuestionBank> pristine;
-    RunState state;
-    RecordingView view;
+    RunState run;
     int drawsUsed = 0;
 };
 
-TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZero)
+TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
 {
-    EXPECT_EQ(state.QuestionCount, 21);
-    EXPECT_EQ(bank->List1[0].rowCount(), 21);
-    EXPECT_EQ(bank->List1[0].row(20), QStringLiteral("108°;"));
-    EXPECT_EQ(bank->List1[21].rows(), bank->List1[1].rows());
-    EXPECT_EQ(bank->List1[21].rowCount(), 5);
-    EXPECT_TRUE(bank->Picture1[21].isNull());
-    for (int slot = 1; slot <= 20; ++slot)
-        EXPECT_EQ(bank->Picture1[slot], pristine->Picture1[slot]) << "slot " << slot;
-    EXPECT_EQ(bank->Obqsnenie[21].rows(), pristine->Obqsnenie[21].rows());
-    EXPECT_EQ(bank->List1[22].rows(), pristine->List1[22].rows());
+    ASSERT_EQ(run.questionCount(), 21);
+    const Question &first = run.question(0);
+    const Question &copy = run.question(20);
+    EXPECT_EQ(copy.text, first.text);
+    EXPECT_EQ(copy.answers, first.answers);
+    EXPECT_EQ(copy.key, QStringLiteral("108°;"));
+    EXPECT_TRUE(copy.figure.isNull());
+    EXPECT_FALSE(first.figure.isNull());
+    // The copy keeps the spare explanation slot of its index.
+    EXPECT_EQ(copy.explanation, QStringList({ QStringLiteral("Обяснение 21") }));
+    for (int q = 0; q < 20; ++q)
+        EXPECT_EQ(run.question(q).figure, bank->questions().at(static_cast<std::size_t>(q)).figure) << q;
 }
 
-TEST_F(ShippedRunStart, ShowsItsStepsInOrder)
-{
-    EXPECT_EQ(view.calls,
-        QStringList({ QStringLiteral("title:ВЕЛТ по Геометрия - мярка на ъгли"), QStringLiteral("red"),
-            QStringLiteral("phrase:hidden"), QStringLiteral("bars") }));
-}
-
-TEST_F(ShippedRunStart, FillsTheStateLists)
+TEST_F(ShippedRunStart, DrawsTheStepThenOneOrderPerQuestion)
 {
     const int n = 21;
     EXPECT_EQ(drawsUsed, 1 + n);
-    EXPECT_EQ(state.OrderStep, 5);
-    EXPECT_EQ(state.CurrentPos, 0);
-    EXPECT_EQ(state.AnsweredCount, 0);
-    EXPECT_FALSE(state.LastOption.has_value());
-    for (int list : { StateList::kChosenOption, StateList::kVerdict, StateList::kCorrectOption })
-        EXPECT_EQ(state.List2[list].rows(), QStringList(n, QStringLiteral("-1"))) << "list " << list;
+    EXPECT_EQ(run.orderStep, 5);
+    EXPECT_EQ(run.currentPos, 0);
+    EXPECT_EQ(run.answeredCount, 0);
+    EXPECT_FALSE(run.lastOption.has_value());
+    ASSERT_EQ(static_cast<int>(run.positions.size()), n);
+    for (const PositionRecord &position : run.positions) {
+        EXPECT_FALSE(position.chosenOption.has_value());
+        EXPECT_EQ(position.verdict, Verdict::Unanswered);
+        EXPECT_FALSE(position.correctOption.has_value());
+    }
 
-    const TextList &order = state.List2[StateList::kQuestionOrder];
-    EXPECT_EQ(order.rowCount(), n);
-    EXPECT_EQ(order.row(0), QStringLiteral("5"));
-    EXPECT_EQ(order.row(n - 1), QStringLiteral("0"));
-    EXPECT_EQ(order.cursor(), 0);
-    std::set<QString> shown(order.rows().begin(), order.rows().end());
+    ASSERT_EQ(static_cast<int>(run.questionOrder.size()), n);
+    EXPECT_EQ(run.questionOrder.front(), 5);
+    EXPECT_EQ(run.questionOrder.back(), 0);
+    const std::set<int> shown(run.questionOrder.begin(), run.questionOrder.end());
     EXPECT_EQ(static_cast<int>(shown.size()), n);
-    for (int q = 0; q < n; ++q)
-        EXPECT_TRUE(shown.count(QString::number(q))) << "question " << q;
 
-    // Rows of the answer-order list belong to questions, drawn in question order.
-    const QStringList table = permutationsOf(4);
+    // Orders belong to questions and are drawn in question order.
     for (int q = 0; q < n; ++q)
-        EXPECT_EQ(state.List2[StateList::kAnswerOrder].row(q), table.at(q)) << "question " << q;
-
-    const TextList &candidates = state.List2[StateList::kStepCandidates];
-    EXPECT_EQ(candidates.rowCount(), 8);
-    EXPECT_EQ(candidates.row(*candidates.cursor()), QStringLiteral("5"));
-    EXPECT_EQ(state.List2[StateList::kGuessCheck].rows(),
-        QStringList({ QStringLiteral("Pyrwi"), QStringLiteral("Posleden") }));
+        EXPECT_EQ(run.answerOrders.at(static_cast<std::size_t>(q)),
+            answerOrdersOf(4).at(static_cast<std::size_t>(q)))
+            << "question " << q;
+    EXPECT_EQ(run.firstCopyAnswer, QStringLiteral("Pyrwi"));
+    EXPECT_EQ(run.lastCopyAnswer, QStringLiteral("Posleden"));
 }
 
-TEST(GuessingCheckPreparation, HoldsTheStoredCountMeanwhile)
-{
-    auto bank = load(QString::fromLatin1(kShippedBankFolder));
-    RunState state;
-    prepareGuessingCheck(*bank, state);
-    EXPECT_EQ(state.QuestionCount, 20);
-    EXPECT_EQ(bank->List1[0].rowCount(), 21);
-}
-
-class GuessingCheckNotOne : public ::testing::TestWithParam<int>
+class GuessingCheckNotOne : public ::testing::TestWithParam<char>
 {
 };
 
-TEST_P(GuessingCheckNotOne, LeavesTheBankAsStored)
+TEST_P(GuessingCheckNotOne, AddsNoCopy)
 {
-    const Fixture::Folder folder(
-        Fixture::bank(6, Fixture::settings('0', static_cast<char>('0' + GetParam()))));
-    auto bank = load(folder.path());
-    auto pristine = load(folder.path());
-    RunState state;
-    RecordingView view;
+    // Built in memory: the build refuses a switch line that ends in 2.
+    const QuestionBank bank(Fixture::bank(6, Fixture::settings('0', GetParam())));
     ScriptedRandom random(draws(0.2, 6));
-    startRun(*bank, state, random, view);
-    EXPECT_EQ(state.QuestionCount, 6);
-    EXPECT_EQ(state.OrderStep, 5);
-    for (int i = 0; i < QuestionBank::kQuestionLists; ++i)
-        EXPECT_EQ(bank->List1[i].rows(), pristine->List1[i].rows()) << "List1(" << i << ")";
-    EXPECT_EQ(state.List2[StateList::kVerdict].rowCount(), 6);
+    const RunState run = startRun(bank, random);
+    EXPECT_EQ(run.questionCount(), 6);
+    EXPECT_EQ(run.orderStep, 5);
+    EXPECT_EQ(run.question(5).text, QStringLiteral("Въпрос 5"));
+    EXPECT_EQ(random.drawn(), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckNotOne, ::testing::Values(0, 2),
-    [](const auto &info) { return "Value" + std::to_string(info.param); });
-
-TEST(RunStart, PhraseModeShowsThePhraseBox)
-{
-    BankFile file = Fixture::bank(3, Fixture::settings('1'));
-    for (BankQuestion &q : file.questions)
-        q.text = QStringLiteral("Ъгълът е ___.");
-    const Fixture::Folder folder(file);
-    auto bank = load(folder.path());
-    RunState state;
-    RecordingView view;
-    ScriptedRandom random(draws(0.0, 3));
-    startRun(*bank, state, random, view);
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("phrase:shown")));
-    EXPECT_EQ(state.OrderStep, 2);
-    EXPECT_EQ(state.List2[StateList::kQuestionOrder].rows(),
-        QStringList({ QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0") }));
-}
+INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckNotOne, ::testing::Values('0', '2'),
+    [](const auto &info) { return std::string("Value") + info.param; });
 
 TEST(RunStart, AnswerOrderHasTheAnswerCountOfItsOwnQuestion)
 {
@@ -172,17 +124,13 @@ TEST(RunStart, AnswerOrderHasTheAnswerCountOfItsOwnQuestion)
     file.questions[2] = Fixture::question(QStringLiteral("Три"), 3, 2);
     const Fixture::Folder folder(file);
     auto bank = load(folder.path());
-    RunState state;
-    RecordingView view;
-    // N = 5 with the copy; step 2 from r = 0.
+    // N = 5 with the copy; step 2 from r = 0. The copy draws on its own.
     ScriptedRandom random({ 0.0, 0.001, 0.119, 0.005, 0.0, 0.0 });
-    startRun(*bank, state, random, view);
-    EXPECT_EQ(state.List2[StateList::kAnswerOrder].rows(),
+    const RunState run = startRun(*bank, random);
+    EXPECT_EQ(orderTexts(run),
         QStringList({ QStringLiteral("21"), QStringLiteral("54321"), QStringLiteral("321"),
             QStringLiteral("1234"), QStringLiteral("12") }));
-    EXPECT_EQ(state.List2[StateList::kQuestionOrder].rows(),
-        QStringList({ QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("3"),
-            QStringLiteral("0") }));
+    EXPECT_EQ(run.questionOrder, (std::vector<int> { 2, 4, 1, 3, 0 }));
 }
 
 } // namespace

@@ -16,5 +16,6 @@ protected:
         ASSERT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
         bank = std::move(load.bank);
     }
+    const Question &question(int q) const { return bank->questions().at(static_cast<std::size_t>(q)); }
     std::unique_ptr<QuestionBank> bank;
 };

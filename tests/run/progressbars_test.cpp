@@ -1,16 +1,9 @@
-#include "quiz_window/progressbars.h"
+#include "run/progressbars.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ProgressBars::answeredBarCount;
-using ProgressBars::parts;
-
-// The bar end with the design layout: the Back button's right edge, 10575
-// twips, less 50.
-constexpr double kBarEnd = 10525;
-constexpr double kLeft = 240;
 constexpr double kTolerance = 0.005;
 
 struct BarRow
@@ -23,20 +16,23 @@ struct BarRow
     double restWidth;
 };
 
-class BarParts : public ::testing::TestWithParam<BarRow>
+class BarGeometry : public ::testing::TestWithParam<BarRow>
 {
 };
 
-TEST_P(BarParts, DonePartGrowsWithTheCount)
+TEST_P(BarGeometry, DonePartGrowsWithTheCount)
 {
     const BarRow &row = GetParam();
-    const ProgressBars::Parts bar = parts(kLeft, row.count, row.n, kBarEnd);
+    const ProgressBars::Geometry bar = ProgressBars::geometry(row.count, row.n);
+    EXPECT_DOUBLE_EQ(bar.doneLeft, 240);
     EXPECT_NEAR(bar.doneWidth, row.doneWidth, kTolerance);
     EXPECT_NEAR(bar.restLeft, row.restLeft, kTolerance);
     EXPECT_NEAR(bar.restWidth, row.restWidth, kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BarParts,
+// The bar end with the design layout is the Back button's right edge, 10575
+// twips, less 50.
+INSTANTIATE_TEST_SUITE_P(Rows, BarGeometry,
     ::testing::Values(BarRow { "PositionFive", 5, 21, 2555.95, 2795.95, 7729.05 },
         BarRow { "TwoAnswersDrawn", 2, 21, 1052.38, 1292.38, 9232.62 },
         BarRow { "AtTheStart", 0, 21, 50, 290, 10235 },
@@ -46,17 +42,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, BarParts,
 
 TEST(AnsweredBar, OneAnswerLooksLikeNone)
 {
-    EXPECT_EQ(answeredBarCount(0), 0);
-    EXPECT_EQ(answeredBarCount(1), 0);
-    EXPECT_EQ(answeredBarCount(3), 2);
+    EXPECT_DOUBLE_EQ(ProgressBars::answeredBar(0, 21).doneWidth, 50);
+    EXPECT_DOUBLE_EQ(ProgressBars::answeredBar(1, 21).doneWidth, 50);
+    EXPECT_NEAR(ProgressBars::answeredBar(3, 21).doneWidth, 1052.38, kTolerance);
 }
 
 TEST(AnsweredBar, AllAnsweredMatchesTheLastPosition)
 {
     for (int n : { 3, 21, 29 }) {
-        const auto all = parts(kLeft, answeredBarCount(n), n, kBarEnd);
-        const auto last = parts(kLeft, n - 1, n, kBarEnd);
-        EXPECT_DOUBLE_EQ(all.doneWidth, last.doneWidth) << "n = " << n;
+        EXPECT_DOUBLE_EQ(
+            ProgressBars::answeredBar(n, n).doneWidth, ProgressBars::positionBar(n - 1, n).doneWidth)
+            << "n = " << n;
     }
 }
 

@@ -6,4 +6,4 @@
 // answer, a blank on either side. A blank that followed the run gives way
 // to the inserted one; any other character stays, so «Start ___.» keeps its
 // full stop. A text without an underscore gets the answer appended.
-QString composePhrase(const QString &question, const QString &answer);
+QString completedPhrase(const QString &question, const QString &answer);

@@ -1,4 +1,4 @@
-#include "quiz_window/helptext.h"
+#include "run/texts.h"
 
 #include <QStringList>
 
@@ -47,4 +47,15 @@ QString helpText()
     for (const QString &line : lines)
         text += line + QStringLiteral("\r\n");
     return text;
+}
+
+QString windowCaption()
+{
+    return QString::fromUtf16(kPublisherAddress) + QStringLiteral("    ВЕЛТ - Морвалит");
+}
+
+QString authorMessage()
+{
+    return QStringLiteral("За повече информация посетете ") + QString::fromUtf16(kPublisherAddress)
+        + QStringLiteral(".");
 }

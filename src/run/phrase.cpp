@@ -1,6 +1,6 @@
-#include "quiz_window/phrase.h"
+#include "run/phrase.h"
 
-QString composePhrase(const QString &question, const QString &answer)
+QString completedPhrase(const QString &question, const QString &answer)
 {
     const QChar blank = u' ';
     const qsizetype start = question.indexOf(u'_');

@@ -1,4 +1,4 @@
-#include "quiz_window/phrase.h"
+#include "run/phrase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,18 @@ struct PhraseRow
     const char *phrase;
 };
 
-class ComposePhrase : public ::testing::TestWithParam<PhraseRow>
+class CompletedPhrase : public ::testing::TestWithParam<PhraseRow>
 {
 };
 
-TEST_P(ComposePhrase, FillsTheFirstBlank)
+TEST_P(CompletedPhrase, FillsTheFirstBlank)
 {
     const PhraseRow &row = GetParam();
-    EXPECT_EQ(composePhrase(QString::fromUtf8(row.question), QString::fromUtf8(row.answer)),
+    EXPECT_EQ(completedPhrase(QString::fromUtf8(row.question), QString::fromUtf8(row.answer)),
         QString::fromUtf8(row.phrase));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ComposePhrase,
+INSTANTIATE_TEST_SUITE_P(Rows, CompletedPhrase,
     ::testing::Values(PhraseRow { "BlankBetweenWords", "Ab ___ cd", "xy", "Ab  xy cd" },
         // The full stop after the blank stays.
         PhraseRow { "FullStopAfterTheBlank", "Start ___.", "xy", "Start  xy ." },

@@ -1,0 +1,43 @@
+#include "run/progressbars.h"
+
+#include "run/layout.h"
+
+namespace ProgressBars {
+
+namespace {
+// The done part is never narrower than this.
+constexpr double kMinDoneWidth = 50;
+constexpr double kBarEndInset = 50;
+} // namespace
+
+double barLeft()
+{
+    return Layout::kForward.left;
+}
+
+double barEnd()
+{
+    return Layout::kBack.width + Layout::kBack.left - kBarEndInset;
+}
+
+Geometry geometry(int count, int n)
+{
+    Geometry bar {};
+    bar.doneLeft = barLeft();
+    bar.doneWidth = n > 0 ? count * barEnd() / n + kMinDoneWidth : kMinDoneWidth;
+    bar.restLeft = bar.doneLeft + bar.doneWidth;
+    bar.restWidth = barEnd() - bar.restLeft;
+    return bar;
+}
+
+Geometry positionBar(int position, int n)
+{
+    return geometry(position, n);
+}
+
+Geometry answeredBar(int answered, int n)
+{
+    return geometry(answered >= 1 ? answered - 1 : answered, n);
+}
+
+} // namespace ProgressBars

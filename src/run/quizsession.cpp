@@ -1,0 +1,218 @@
+#include "run/quizsession.h"
+
+#include "bank/questionbank.h"
+#include "review/reviewmarks.h"
+#include "review/score.h"
+#include "run/phrase.h"
+#include "run/runstart.h"
+#include "run/texts.h"
+
+#include <algorithm>
+
+QuizSession::QuizSession(const QuestionBank &bank, RandomSource &random)
+    : m_settings(bank.settings())
+    , m_run(startRun(bank, random))
+{
+    m_screen.title = m_settings.title;
+    m_screen.phraseShown = m_settings.phraseMode;
+    m_screen.info = helpText();
+    showQuestion();
+}
+
+void QuizSession::answer(int option)
+{
+    if (m_mode != Mode::Test || option < 0 || option >= QuizScreen::kAnswerBoxes)
+        return;
+    const QuizScreen::Option &shown = m_screen.options.at(static_cast<std::size_t>(option));
+    if (!shown.shown || !shown.enabled)
+        return;
+    selectOption(option);
+}
+
+void QuizSession::forward()
+{
+    if (m_mode != Mode::Test)
+        return;
+    moveCurrentPos(+1);
+    showQuestion();
+}
+
+void QuizSession::back()
+{
+    if (m_mode != Mode::Test)
+        return;
+    moveCurrentPos(-1);
+    showQuestion();
+}
+
+void QuizSession::evaluate()
+{
+    if (m_mode != Mode::Test)
+        return;
+    m_mode = Mode::Review;
+    m_screen.evaluateEnabled = false;
+    m_screen.testButtonsShown = false;
+    m_screen.reviewButtonsShown = m_settings.reviewButtons;
+    for (QuizScreen::Option &option : m_screen.options) {
+        option.enabled = false;
+        option.back = kWindowBlue;
+    }
+    const int n = m_run.questionCount();
+    m_screen.resultCaption += Score::resultText(Score::countRight(m_run.positions), n);
+    m_run.currentPos = 0;
+    showGuessVerdict();
+    showReview();
+}
+
+void QuizSession::reviewForward()
+{
+    if (m_mode != Mode::Review || !m_screen.reviewButtonsShown)
+        return;
+    moveCurrentPos(+1);
+    showReview();
+}
+
+void QuizSession::reviewBack()
+{
+    if (m_mode != Mode::Review || !m_screen.reviewButtonsShown)
+        return;
+    moveCurrentPos(-1);
+    showReview();
+}
+
+void QuizSession::showAuthor()
+{
+    m_screen.info = authorMessage();
+}
+
+void QuizSession::moveCurrentPos(int step)
+{
+    const int last = std::max(m_run.questionCount() - 1, 0);
+    m_run.currentPos = std::clamp(m_run.currentPos + step, 0, last);
+}
+
+QString QuizSession::shownAnswer(int q, int box) const
+{
+    const Question &question = m_run.question(q);
+    const AnswerOrder &order = m_run.answerOrders.at(static_cast<std::size_t>(q));
+    return question.answers.value(order.at(static_cast<std::size_t>(box)));
+}
+
+void QuizSession::showQuestionAndAnswers()
+{
+    const int q = m_run.questionAt(m_run.currentPos);
+    showProgress();
+    const Question &question = m_run.question(q);
+    const int k = static_cast<int>(question.answers.size());
+    m_screen.question = question.text;
+    // Boxes beyond the question's answers are hidden but keep their texts.
+    for (int box = 0; box < QuizScreen::kAnswerBoxes; ++box) {
+        const bool shown = box < k;
+        m_screen.answers.at(static_cast<std::size_t>(box)).shown = shown;
+        m_screen.options.at(static_cast<std::size_t>(box)).shown = shown;
+        if (shown)
+            m_screen.answers.at(static_cast<std::size_t>(box)).text = shownAnswer(q, box);
+    }
+    for (QuizScreen::Option &option : m_screen.options)
+        option.selected = false;
+    m_screen.figure = question.figure;
+}
+
+void QuizSession::showQuestion()
+{
+    const int p = m_run.currentPos;
+    const int q = m_run.questionAt(p);
+    showQuestionAndAnswers();
+    // The higher box wins when two answers equal the key; a position where
+    // none does keeps what it had.
+    const Question &question = m_run.question(q);
+    for (int box = 0; box < static_cast<int>(question.answers.size()) && box < QuizScreen::kAnswerBoxes;
+         ++box) {
+        if (matchesKey(m_screen.answers.at(static_cast<std::size_t>(box)).text, question.key))
+            m_run.position(p).correctOption = box;
+    }
+    reselectChosenOption();
+    m_screen.stripColour = m_run.position(p).verdict == Verdict::Unanswered ? kRed : kGreen;
+}
+
+void QuizSession::showReview()
+{
+    const int p = m_run.currentPos;
+    const int q = m_run.questionAt(p);
+    showQuestionAndAnswers();
+    m_screen.phrase.clear();
+    reselectChosenOption();
+
+    const PositionRecord &position = m_run.position(p);
+    const Question &question = m_run.question(q);
+    const bool chosenIsRight = position.chosenOption
+        && matchesKey(
+            m_screen.answers.at(static_cast<std::size_t>(*position.chosenOption)).text, question.key);
+    const auto colours
+        = ReviewMarks::optionColours(position.chosenOption, position.correctOption, chosenIsRight);
+    for (std::size_t option = 0; option < colours.size(); ++option)
+        m_screen.options.at(option).back = colours.at(option);
+    m_screen.stripColour = ReviewMarks::stripColour(position.verdict);
+    m_screen.info = ReviewMarks::infoText(position.verdict, m_settings.explanations, question.explanation);
+}
+
+void QuizSession::reselectChosenOption()
+{
+    const std::optional<int> chosen = m_run.position(m_run.currentPos).chosenOption;
+    if (chosen)
+        selectOption(*chosen);
+}
+
+void QuizSession::selectOption(int option)
+{
+    for (int other = 0; other < QuizScreen::kAnswerBoxes; ++other)
+        m_screen.options.at(static_cast<std::size_t>(other)).selected = other == option;
+    recordAnswer(option);
+}
+
+void QuizSession::showProgress()
+{
+    m_screen.phrase.clear();
+    const int n = m_run.questionCount();
+    m_screen.positionBar = ProgressBars::positionBar(m_run.currentPos, n);
+    m_screen.answeredBar = ProgressBars::answeredBar(m_run.answeredCount, n);
+    m_screen.answeredCaption = QStringLiteral("Въведени отговори: %1/%2").arg(m_run.answeredCount).arg(n);
+}
+
+void QuizSession::recordAnswer(int option)
+{
+    const int p = m_run.currentPos;
+    PositionRecord &position = m_run.position(p);
+    position.chosenOption = option;
+    if (position.verdict == Verdict::Unanswered) {
+        ++m_run.answeredCount;
+        showProgress();
+    }
+    const int q = m_run.questionAt(p);
+    const QString answer = m_screen.answers.at(static_cast<std::size_t>(option)).text;
+    position.verdict = matchesKey(answer, m_run.question(q).key) ? Verdict::Right : Verdict::Wrong;
+    // The guessing check compares answer texts, which do not depend on the
+    // letters the two copies happened to show them under.
+    if (q == m_run.questionCount() - 1)
+        m_run.lastCopyAnswer = answer;
+    if (q == 0)
+        m_run.firstCopyAnswer = answer;
+    m_screen.stripColour = kGreen;
+    m_run.lastOption = option;
+    composePhrase();
+}
+
+void QuizSession::composePhrase()
+{
+    if (!m_settings.phraseMode || !m_run.lastOption)
+        return;
+    m_screen.phrase = completedPhrase(
+        m_screen.question, m_screen.answers.at(static_cast<std::size_t>(*m_run.lastOption)).text);
+}
+
+void QuizSession::showGuessVerdict()
+{
+    m_screen.verdictCaption = Score::guessVerdict(
+        m_run.firstCopyAnswer, m_run.lastCopyAnswer, m_run.answeredCount, m_run.questionCount());
+    m_screen.verdictShown = m_settings.guessVerdictShown;
+}

@@ -1,0 +1,670 @@
+#include "run/quizsession.h"
+#include "support/bankfixture.h"
+#include "support/orderdigits.h"
+#include "support/sessionfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+void goTo(QuizSession &session, int position)
+{
+    while (session.run().currentPos < position)
+        session.forward();
+    while (session.run().currentPos > position)
+        session.back();
+}
+
+std::optional<int> selectedOption(const QuizScreen &screen)
+{
+    const auto selected = std::find_if(screen.options.begin(), screen.options.end(),
+        [](const QuizScreen::Option &option) { return option.selected; });
+    if (selected == screen.options.end())
+        return std::nullopt;
+    return static_cast<int>(selected - screen.options.begin());
+}
+
+int shownOptions(const QuizScreen &screen)
+{
+    return static_cast<int>(std::count_if(screen.options.begin(), screen.options.end(),
+        [](const QuizScreen::Option &option) { return option.shown; }));
+}
+
+const PositionRecord &at(const QuizSession &session, int position)
+{
+    return session.run().position(position);
+}
+
+// The shipped test with step 2 (r = 0.75): positions 0 to 20 show questions
+// 2, 4, …, 20, 1, 3, …, 19, 0. Every answer order is "1234" unless a test
+// asks for another, so the key of each question stands under the option of
+// its answer row.
+class ShippedSession : public ::testing::Test
+{
+protected:
+    void start(double answerDraw = 0.0)
+    {
+        session = Fixture::startSession(Fixture::runDraws(0.75, 21, answerDraw));
+        ASSERT_NE(session, nullptr);
+    }
+    void SetUp() override { start(); }
+
+    static int question(int p) { return (2 * (p + 1)) % 21; }
+    static int keyOption(int p)
+    {
+        static const int keyRows[21] = { 2, 4, 3, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2, 3, 1, 2, 2, 2, 4, 1, 2 };
+        return keyRows[question(p)] - 1;
+    }
+    // Answers every position, right except at the positions listed.
+    void answerAll(std::initializer_list<int> wrongAt = {})
+    {
+        for (int p = 0; p < 21; ++p) {
+            goTo(*session, p);
+            const bool wrong = std::find(wrongAt.begin(), wrongAt.end(), p) != wrongAt.end();
+            session->answer(wrong ? (keyOption(p) + 1) % 4 : keyOption(p));
+        }
+    }
+    const QuizScreen &screen() const { return session->screen(); }
+
+    std::unique_ptr<QuizSession> session;
+};
+
+// Test mode: showing a position, answering, moving.
+
+TEST_F(ShippedSession, FirstPositionShowsItsQuestionUnanswered)
+{
+    EXPECT_EQ(screen().title, QStringLiteral("ВЕЛТ по Геометрия - мярка на ъгли"));
+    EXPECT_EQ(
+        screen().question, QStringLiteral("Означени са част от ъглите в  триъгълника АВС. Колко ъгъл ABC?"));
+    for (int box = 0; box < 4; ++box) {
+        EXPECT_TRUE(screen().answers[box].shown) << box;
+        EXPECT_TRUE(screen().options[box].shown) << box;
+        EXPECT_TRUE(screen().options[box].enabled) << box;
+        EXPECT_EQ(screen().options[box].back, kGreen) << box;
+    }
+    EXPECT_FALSE(screen().answers[4].shown);
+    EXPECT_FALSE(screen().options[4].shown);
+    EXPECT_EQ(selectedOption(screen()), std::nullopt);
+    EXPECT_EQ(screen().stripColour, kRed);
+    EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 0/21"));
+    EXPECT_FALSE(screen().phraseShown);
+    EXPECT_EQ(screen().phrase, QString());
+    EXPECT_TRUE(screen().info.startsWith(QStringLiteral("Това е  Морвалит")));
+    EXPECT_FALSE(screen().figure.isNull());
+    EXPECT_TRUE(screen().testButtonsShown);
+    EXPECT_FALSE(screen().reviewButtonsShown);
+    EXPECT_TRUE(screen().evaluateEnabled);
+    EXPECT_FALSE(screen().verdictShown);
+    // The key of question 2 is answer row 3, shown in box 3; position 1 has
+    // not been shown yet.
+    EXPECT_EQ(at(*session, 0).correctOption, 2);
+    EXPECT_EQ(at(*session, 1).correctOption, std::nullopt);
+}
+
+TEST_F(ShippedSession, AnswerBoxesFollowTheDrawnOrder)
+{
+    // t = 13 draws row 13 of the four-answer table, "3142".
+    start(0.013);
+    EXPECT_EQ(orderDigits(session->run().answerOrders.at(2)), QStringLiteral("3142"));
+    EXPECT_EQ(screen().answers[0].text, QStringLiteral("88°30\";  "));
+    EXPECT_EQ(screen().answers[1].text, QStringLiteral("91°30\";"));
+    EXPECT_EQ(screen().answers[2].text, QStringLiteral("никое от тези;"));
+    EXPECT_EQ(screen().answers[3].text, QStringLiteral("87;   "));
+    EXPECT_EQ(at(*session, 0).correctOption, 0);
+}
+
+// Answers given one after another at position 0 (question 2, key under C).
+struct AnswerStep
+{
+    int option;
+    Verdict verdict;
+};
+
+TEST_F(ShippedSession, FirstAnswerCountsOnceAndTheVerdictFollowsTheLastChoice)
+{
+    const AnswerStep steps[]
+        = { { 1, Verdict::Wrong }, { 2, Verdict::Right }, { 2, Verdict::Right }, { 0, Verdict::Wrong } };
+    for (const AnswerStep &step : steps) {
+        SCOPED_TRACE(step.option);
+        session->answer(step.option);
+        EXPECT_EQ(session->run().answeredCount, 1);
+        EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 1/21"));
+        EXPECT_EQ(at(*session, 0).chosenOption, step.option);
+        EXPECT_EQ(at(*session, 0).verdict, step.verdict);
+        EXPECT_EQ(selectedOption(screen()), step.option);
+        EXPECT_EQ(screen().stripColour, kGreen);
+        EXPECT_DOUBLE_EQ(screen().answeredBar.doneWidth, 50);
+    }
+}
+
+TEST_F(ShippedSession, BarsOfTheWorkedExample)
+{
+    for (int p = 0; p < 3; ++p) {
+        session->answer(0);
+        session->forward();
+    }
+    goTo(*session, 5);
+    EXPECT_DOUBLE_EQ(screen().positionBar.doneLeft, 240);
+    EXPECT_NEAR(screen().positionBar.doneWidth, 2555.95, 0.005);
+    EXPECT_NEAR(screen().positionBar.restLeft, 2795.95, 0.005);
+    EXPECT_NEAR(screen().positionBar.restWidth, 7729.05, 0.005);
+    EXPECT_NEAR(screen().answeredBar.doneWidth, 1052.38, 0.005);
+    EXPECT_NEAR(screen().answeredBar.restLeft, 1292.38, 0.005);
+    EXPECT_NEAR(screen().answeredBar.restWidth, 9232.62, 0.005);
+    EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 3/21"));
+}
+
+TEST_F(ShippedSession, KeysWithTrailingBlanksMatchOnlyWhole)
+{
+    session->answer(2); // question 2, "88°30\";  "
+    EXPECT_EQ(at(*session, 0).verdict, Verdict::Right);
+    goTo(*session, 13); // question 7
+    EXPECT_EQ(screen().answers[2].text, QStringLiteral("1-5; 2-6; 3-7; 4-8; "));
+    session->answer(2);
+    EXPECT_EQ(at(*session, 13).verdict, Verdict::Right);
+    session->answer(0);
+    EXPECT_EQ(at(*session, 13).verdict, Verdict::Wrong);
+}
+
+TEST_F(ShippedSession, GuessCheckAnswersFollowTheQuestionNotThePosition)
+{
+    session->answer(0); // question 2
+    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("Pyrwi"));
+    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("Posleden"));
+    goTo(*session, 9); // the copy of question 0
+    session->answer(0);
+    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("92°;"));
+    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("Pyrwi"));
+    goTo(*session, 20); // question 0
+    session->answer(1);
+    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("108°;"));
+    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("92°;"));
+}
+
+TEST_F(ShippedSession, AnsweredPositionComesBackSelectedAndGreen)
+{
+    session->answer(3);
+    session->forward();
+    EXPECT_EQ(screen().stripColour, kRed);
+    EXPECT_EQ(selectedOption(screen()), std::nullopt);
+    session->back();
+    EXPECT_EQ(selectedOption(screen()), 3);
+    EXPECT_EQ(screen().stripColour, kGreen);
+    EXPECT_EQ(session->run().answeredCount, 1);
+}
+
+struct MoveRow
+{
+    const char *name;
+    const char *moves; // f Forward, b Back
+    int position;
+};
+
+class Navigation : public ShippedSession, public ::testing::WithParamInterface<MoveRow>
+{
+};
+
+TEST_P(Navigation, StaysWithinTheRun)
+{
+    for (const char *move = GetParam().moves; *move; ++move) {
+        if (*move == 'f')
+            session->forward();
+        else
+            session->back();
+    }
+    EXPECT_EQ(session->run().currentPos, GetParam().position);
+    EXPECT_EQ(screen().question, session->run().question(question(GetParam().position)).text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Navigation,
+    ::testing::Values(MoveRow { "BackAtTheStart", "b", 0 }, MoveRow { "ForwardAndBack", "ffb", 1 },
+        MoveRow { "ForwardToTheEnd", "ffffffffffffffffffff", 20 },
+        MoveRow { "ForwardPastTheEnd", "ffffffffffffffffffffffff", 20 },
+        MoveRow { "BackFromPastTheEnd", "ffffffffffffffffffffffffb", 19 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ShippedSession, ClampedForwardShowsTheLastPositionAgain)
+{
+    goTo(*session, 20);
+    session->answer(1);
+    const double doneWidth = screen().positionBar.doneWidth;
+    session->forward();
+    EXPECT_EQ(session->run().currentPos, 20);
+    EXPECT_EQ(selectedOption(screen()), 1);
+    EXPECT_EQ(screen().stripColour, kGreen);
+    EXPECT_DOUBLE_EQ(screen().positionBar.doneWidth, doneWidth);
+    EXPECT_EQ(session->run().answeredCount, 1);
+}
+
+TEST_F(ShippedSession, PupilCanAnswerEveryPosition)
+{
+    for (int p = 0; p < 21; ++p) {
+        EXPECT_EQ(session->run().currentPos, p);
+        session->answer(p % 4);
+        session->forward();
+    }
+    EXPECT_EQ(session->run().answeredCount, 21);
+    EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 21/21"));
+    for (const PositionRecord &position : session->run().positions)
+        EXPECT_NE(position.verdict, Verdict::Unanswered);
+    EXPECT_DOUBLE_EQ(screen().answeredBar.doneWidth, screen().positionBar.doneWidth);
+}
+
+TEST_F(ShippedSession, OptionsThePupilCannotReachChangeNothing)
+{
+    for (const int option : { 4, 5, -1 }) {
+        session->answer(option);
+        EXPECT_EQ(session->run().answeredCount, 0) << option;
+        EXPECT_EQ(at(*session, 0).chosenOption, std::nullopt) << option;
+        EXPECT_EQ(selectedOption(screen()), std::nullopt) << option;
+    }
+}
+
+TEST_F(ShippedSession, AuthorReplacesTheInfoBoxAndChangesNothingElse)
+{
+    const QString message = QStringLiteral("За повече информация посетете www.velt.example.");
+    session->answer(1);
+    session->showAuthor();
+    EXPECT_EQ(screen().info, message);
+    session->showAuthor();
+    EXPECT_EQ(screen().info, message);
+    EXPECT_EQ(session->run().currentPos, 0);
+    EXPECT_EQ(selectedOption(screen()), 1);
+    EXPECT_EQ(session->mode(), QuizSession::Mode::Test);
+}
+
+// Evaluate and review on the shipped test.
+
+TEST_F(ShippedSession, NothingAnswered)
+{
+    session->evaluate();
+    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 0/21 = 0%"));
+    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Частично!"));
+    EXPECT_TRUE(screen().verdictShown);
+    EXPECT_EQ(screen().info, QStringLiteral("Няма въведен отговор!"));
+    EXPECT_EQ(screen().stripColour, kRed);
+    EXPECT_EQ(selectedOption(screen()), std::nullopt);
+    for (int option = 0; option < 4; ++option)
+        EXPECT_EQ(screen().options[option].back, kWindowBlue) << option;
+}
+
+TEST_F(ShippedSession, EverythingRight)
+{
+    answerAll();
+    session->evaluate();
+    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 21/21 = 100%"));
+    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Проверка - Да"));
+    EXPECT_EQ(session->run().currentPos, 0);
+    EXPECT_EQ(selectedOption(screen()), 2);
+    EXPECT_EQ(screen().options[2].back, kGreen);
+    EXPECT_EQ(screen().stripColour, kGreen);
+    // Question 2's worked solution, each line ended by CR LF.
+    const QStringList &solution = session->run().question(2).explanation;
+    EXPECT_EQ(screen().info, solution.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+struct ScoreRow
+{
+    const char *name;
+    std::vector<int> wrongAt;
+    std::vector<int> openAt;
+    const char *result;
+    const char *verdict;
+};
+
+class Scoring : public ShippedSession, public ::testing::WithParamInterface<ScoreRow>
+{
+};
+
+TEST_P(Scoring, CountsRightPositionsAndComparesTheCopies)
+{
+    const ScoreRow &row = GetParam();
+    const auto listed = [](const std::vector<int> &positions, int p) {
+        return std::find(positions.begin(), positions.end(), p) != positions.end();
+    };
+    for (int p = 0; p < 21; ++p) {
+        goTo(*session, p);
+        if (!listed(row.openAt, p))
+            session->answer(listed(row.wrongAt, p) ? (keyOption(p) + 1) % 4 : keyOption(p));
+    }
+    session->evaluate();
+    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: ") + QString::fromUtf8(row.result));
+    EXPECT_EQ(screen().verdictCaption, QString::fromUtf8(row.verdict));
+}
+
+// Position 9 shows the copy of question 0, position 20 question 0 itself.
+INSTANTIATE_TEST_SUITE_P(Rows, Scoring,
+    ::testing::Values(ScoreRow { "AllRight", {}, {}, "21/21 = 100%", "Проверка - Да" },
+        ScoreRow { "CopiesAnsweredDifferently", { 20 }, {}, "20/21 = 95%", "Вероятно!" },
+        ScoreRow { "CopiesAlikeButWrong", { 9, 20 }, {}, "19/21 = 90%", "Проверка - Да" },
+        ScoreRow { "OneOpenOverrulesCopiesAlike", {}, { 4 }, "20/21 = 95%", "Частично!" },
+        ScoreRow { "OpenCopy", {}, { 9 }, "20/21 = 95%", "Частично!" },
+        ScoreRow { "OneRight", { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 }, {},
+            "1/21 = 4%", "Вероятно!" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ShippedSession, ChangedAnswerCountsByItsLastVerdict)
+{
+    session->answer(keyOption(0));
+    session->answer((keyOption(0) + 1) % 4);
+    goTo(*session, 1);
+    session->answer((keyOption(1) + 1) % 4);
+    session->answer(keyOption(1));
+    session->evaluate();
+    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 1/21 = 4%"));
+}
+
+TEST_F(ShippedSession, EvaluateLocksTheTestOnce)
+{
+    session->evaluate();
+    EXPECT_EQ(session->mode(), QuizSession::Mode::Review);
+    EXPECT_FALSE(screen().evaluateEnabled);
+    EXPECT_FALSE(screen().testButtonsShown);
+    EXPECT_FALSE(screen().reviewButtonsShown);
+    for (const QuizScreen::Option &option : screen().options)
+        EXPECT_FALSE(option.enabled);
+
+    session->evaluate();
+    session->answer(1);
+    session->forward();
+    session->reviewForward();
+    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 0/21 = 0%"));
+    EXPECT_EQ(at(*session, 0).chosenOption, std::nullopt);
+    EXPECT_EQ(session->run().currentPos, 0);
+}
+
+TEST_F(ShippedSession, WrongAnswerIsRedAndTheKeyGreen)
+{
+    session->answer(0); // question 2, key under C
+    session->evaluate();
+    EXPECT_EQ(selectedOption(screen()), 0);
+    EXPECT_EQ(screen().options[0].back, kRed);
+    EXPECT_EQ(screen().options[2].back, kGreen);
+    EXPECT_EQ(screen().options[1].back, kWindowBlue);
+    EXPECT_EQ(screen().stripColour, kRed);
+}
+
+TEST_F(ShippedSession, AuthorReplacesTheReviewTextUntilTheNextDisplay)
+{
+    session->answer(2);
+    session->evaluate();
+    session->showAuthor();
+    EXPECT_EQ(screen().info, QStringLiteral("За повече информация посетете www.velt.example."));
+    EXPECT_EQ(session->run().currentPos, 0);
+    EXPECT_EQ(selectedOption(screen()), 2);
+}
+
+// Three questions in phrase mode, step 2: positions show questions 2, 1, 0.
+class PhraseSession : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BankFile file = Fixture::bank(3, Fixture::settings('1'));
+        for (int q = 0; q < 3; ++q)
+            file.questions[q].text = QStringLiteral("Ъгъл %1 е ___.").arg(q);
+        session = Fixture::startSession(Fixture::runDraws(0.0, 3), file);
+    }
+    const QuizScreen &screen() const { return session->screen(); }
+    std::unique_ptr<QuizSession> session;
+};
+
+TEST_F(PhraseSession, AnswerFillsThePhraseBox)
+{
+    EXPECT_TRUE(screen().phraseShown);
+    EXPECT_EQ(screen().phrase, QString());
+    session->answer(1);
+    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 2 е  a2 ."));
+    session->answer(0);
+    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 2 е  a1 ."));
+}
+
+TEST_F(PhraseSession, ShowingAnAnsweredPositionComposesItsPhraseAgain)
+{
+    session->answer(2);
+    session->back(); // clamped at 0: shown again, so emptied and refilled
+    EXPECT_EQ(session->run().currentPos, 0);
+    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 2 е  a3 ."));
+
+    session->forward();
+    EXPECT_EQ(screen().phrase, QString());
+    session->forward();
+    session->answer(0);
+    session->forward();
+    EXPECT_EQ(session->run().currentPos, 2);
+    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 0 е  a1 ."));
+    EXPECT_EQ(session->run().answeredCount, 2);
+}
+
+// Questions of two, five and three answers, keys that match no answer or two
+// of them, and a figure larger than the box. Four questions, step 3:
+// positions show questions 3, 2, 1, 0.
+class MixedSession : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BankFile file = Fixture::bank(4);
+        file.questions[0] = Fixture::question(QStringLiteral("Два"), 2, 1);
+        file.questions[1] = Fixture::question(QStringLiteral("Пет"), 5, 5);
+        file.questions[2] = Fixture::question(QStringLiteral("Без ключ"), 3, 1);
+        file.questions[2].key = QStringLiteral("a1 ");
+        file.questions[3].answers = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x") };
+        file.questions[3].key = QStringLiteral("x");
+        file.questions[0].figure = QImage(300, 200, QImage::Format_RGB32);
+        session = Fixture::startSession(Fixture::runDraws(0.5, 4), file);
+    }
+    const QuizScreen &screen() const { return session->screen(); }
+    std::unique_ptr<QuizSession> session;
+};
+
+TEST_F(MixedSession, TheHigherOfTwoMatchingBoxesIsRecorded)
+{
+    EXPECT_EQ(session->run().orderStep, 3);
+    EXPECT_EQ(at(*session, 0).correctOption, 2);
+    session->answer(0);
+    EXPECT_EQ(at(*session, 0).verdict, Verdict::Right);
+}
+
+TEST_F(MixedSession, KeyMatchingNoAnswerMakesEveryAnswerWrong)
+{
+    session->forward();
+    EXPECT_EQ(at(*session, 1).correctOption, std::nullopt);
+    for (int option = 0; option < 3; ++option) {
+        session->answer(option);
+        EXPECT_EQ(at(*session, 1).verdict, Verdict::Wrong) << option;
+    }
+}
+
+TEST_F(MixedSession, OnlyTheBoxesAndOptionsOfTheAnswersAreShown)
+{
+    const int shownAnswers[4] = { 3, 3, 5, 2 };
+    for (int p = 0; p < 4; ++p) {
+        goTo(*session, p);
+        EXPECT_EQ(shownOptions(screen()), shownAnswers[p]) << "position " << p;
+        for (int box = 0; box < 5; ++box)
+            EXPECT_EQ(screen().answers[box].shown, box < shownAnswers[p])
+                << "position " << p << ", box " << box;
+    }
+    // A hidden box keeps the text it had.
+    EXPECT_EQ(screen().answers[4].text, QStringLiteral("a5"));
+    session->answer(2);
+    EXPECT_EQ(at(*session, 3).chosenOption, std::nullopt);
+}
+
+TEST_F(MixedSession, FigureIsShownWholeAndClearedByTheNextQuestion)
+{
+    goTo(*session, 3);
+    EXPECT_EQ(screen().figure.size(), QSize(300, 200));
+    session->back();
+    EXPECT_TRUE(screen().figure.isNull());
+}
+
+// Small banks for the settings: three questions, step 2, so positions show
+// questions 2, 1, 0. Question 0 has three solution lines and question 1
+// none; the key of question 2 matches no answer.
+struct ReviewSettings
+{
+    char phrase = '0';
+    char guessing = '0';
+    char explanations = '1';
+    char reviewButtons = '1';
+};
+
+class SmallReview : public ::testing::Test
+{
+protected:
+    void start(const ReviewSettings &settings)
+    {
+        BankFile file = Fixture::bank(3,
+            Fixture::settings(
+                settings.phrase, settings.guessing, settings.explanations, settings.reviewButtons));
+        for (int q = 0; q < 3; ++q)
+            file.questions[q].text = QStringLiteral("Ъгъл %1 е ___.").arg(q);
+        file.questions[0].explanation = { QStringLiteral("ред 1"), QString(), QStringLiteral("ред 3") };
+        file.questions[2].key = QStringLiteral("няма такъв");
+        const int n = settings.guessing == '1' ? 4 : 3;
+        session = Fixture::startSession(Fixture::runDraws(0.5, n), file);
+    }
+    void answer(int position, int option)
+    {
+        goTo(*session, position);
+        session->answer(option);
+    }
+    const QuizScreen &screen() const { return session->screen(); }
+    std::unique_ptr<QuizSession> session;
+};
+
+TEST_F(SmallReview, TwoOfThreeDropsTheFraction)
+{
+    start({ .explanations = '0' });
+    answer(0, 1); // question 2: its key matches no answer
+    answer(1, 1);
+    answer(2, 1);
+    session->evaluate();
+    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 2/3 = 66%"));
+}
+
+TEST_F(SmallReview, ReviewButtonsMoveWithinTheRun)
+{
+    start({});
+    session->evaluate();
+    EXPECT_TRUE(screen().reviewButtonsShown);
+    session->reviewBack();
+    EXPECT_EQ(session->run().currentPos, 0);
+    for (int p = 1; p <= 3; ++p)
+        session->reviewForward();
+    EXPECT_EQ(session->run().currentPos, 2);
+    EXPECT_EQ(screen().question, QStringLiteral("Ъгъл 0 е ___."));
+    EXPECT_NEAR(screen().positionBar.doneWidth, 2 * 10525.0 / 3 + 50, 1e-9);
+}
+
+TEST_F(SmallReview, WithoutReviewButtonsReviewStaysAtTheFirstPosition)
+{
+    start({ .reviewButtons = '0' });
+    session->forward();
+    session->evaluate();
+    EXPECT_FALSE(screen().reviewButtonsShown);
+    session->reviewForward();
+    EXPECT_EQ(session->run().currentPos, 0);
+}
+
+// What the info box shows in review, by the explanations setting and the
+// position's answer.
+struct InfoRow
+{
+    const char *name;
+    char explanations;
+    int answeredPosition;
+    int reviewedPosition;
+    const char *info;
+};
+
+class ReviewInfo : public SmallReview, public ::testing::WithParamInterface<InfoRow>
+{
+};
+
+TEST_P(ReviewInfo, ShowsTheSolutionOfAnAnsweredQuestion)
+{
+    start({ .explanations = GetParam().explanations });
+    answer(GetParam().answeredPosition, 0);
+    session->evaluate();
+    for (int p = 0; p < GetParam().reviewedPosition; ++p)
+        session->reviewForward();
+    EXPECT_EQ(screen().info, QString::fromUtf8(GetParam().info));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReviewInfo,
+    ::testing::Values(InfoRow { "LinesEachEndInCrLf", '1', 2, 2, "ред 1\r\n\r\nред 3\r\n" },
+        InfoRow { "AnyValueAboveZero", '7', 2, 2, "ред 1\r\n\r\nред 3\r\n" },
+        InfoRow { "NoLinesLeaveItEmpty", '1', 1, 1, "" }, InfoRow { "SwitchedOff", '0', 2, 2, "" },
+        InfoRow { "LetterReadsAsOff", 'x', 2, 2, "" },
+        InfoRow { "UnansweredIsNamed", '1', 2, 1, "Няма въведен отговор!" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SmallReview, WrongAnswerWithNoKeyShownMarksOnlyTheChoice)
+{
+    start({});
+    answer(0, 1);
+    session->evaluate();
+    EXPECT_EQ(screen().options[1].back, kRed);
+    for (int option : { 0, 2, 3 })
+        EXPECT_EQ(screen().options[option].back, kWindowBlue) << option;
+    EXPECT_EQ(screen().stripColour, kRed);
+}
+
+TEST_F(SmallReview, PhraseIsRefilledInReview)
+{
+    start({ .phrase = '1' });
+    answer(2, 3);
+    session->evaluate();
+    EXPECT_EQ(screen().phrase, QString());
+    session->reviewForward();
+    session->reviewForward();
+    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 0 е  a4 ."));
+}
+
+struct GuessSetting
+{
+    const char *name;
+    char value;
+    int n;
+    bool shown;
+};
+
+class GuessingCheckSetting : public SmallReview, public ::testing::WithParamInterface<GuessSetting>
+{
+};
+
+TEST_P(GuessingCheckSetting, DecidesTheCopyAndTheLabel)
+{
+    start({ .guessing = GetParam().value });
+    EXPECT_EQ(session->run().questionCount(), GetParam().n);
+    session->evaluate();
+    EXPECT_EQ(screen().verdictShown, GetParam().shown);
+    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Частично!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckSetting,
+    ::testing::Values(GuessSetting { "Off", '0', 3, false }, GuessSetting { "On", '1', 4, true },
+        GuessSetting { "TwoShowsTheLabelWithoutACopy", '2', 3, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// With the value 2 there is no copy: the verdict compares question 0 with the
+// last question of the bank.
+TEST_F(SmallReview, WithoutACopyTheVerdictComparesTheLastQuestion)
+{
+    start({ .guessing = '2' });
+    answer(0, 0); // question 2, the last one
+    answer(1, 0);
+    answer(2, 0); // question 0
+    session->evaluate();
+    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("a1"));
+    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("a1"));
+    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Проверка - Да"));
+}
+
+} // namespace
