@@ -15,6 +15,10 @@ constexpr int kMaxAnswers = 5;
 constexpr int kMinRunQuestions = 3;
 // Figure slots and explanation lists exist for questions 0 to 28 only.
 constexpr int kMaxRunQuestions = 29;
+// The boxes wrap text at blanks; a longer text or an unbroken run makes the
+// window lay out for seconds each time it is shown.
+constexpr int kMaxTextLength = 2000;
+constexpr int kMaxUnbrokenRun = 200;
 } // namespace BankLimits
 
 // The number of questions a run of this bank holds, the copy that the
@@ -22,3 +26,7 @@ constexpr int kMaxRunQuestions = 29;
 int runQuestionCount(const BankFile &bank);
 
 QStringList checkBank(const BankFile &bank);
+
+// What a run copes with but a teacher most likely did not mean, such as two
+// identical answers in one question.
+QStringList bankWarnings(const BankFile &bank);

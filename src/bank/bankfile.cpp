@@ -1,81 +1,177 @@
 #include "bank/bankfile.h"
 
+#include "bank/bankfigure.h"
+#include "bank/bankjson.h"
+
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QSet>
 
 namespace {
 
 const QString kBankFileName = QStringLiteral("bank.json");
 
-// Reads an array of texts; anything else in it is a fault named by `what`.
-QStringList readTexts(const QJsonValue &value, const QString &what, QStringList &faults)
+const QStringList kRootFields
+    = { QStringLiteral("settings"), QStringLiteral("note"), QStringLiteral("questions") };
+const QStringList kQuestionFields = { QStringLiteral("text"), QStringLiteral("answers"),
+    QStringLiteral("key"), QStringLiteral("figure"), QStringLiteral("explanation") };
+
+QString at(TextPosition position)
 {
-    QStringList texts;
-    if (value.isUndefined())
-        return texts;
-    if (!value.isArray()) {
-        faults << QStringLiteral("%1: трябва да е списък от текстове.").arg(what);
-        return texts;
-    }
-    const QJsonArray array = value.toArray();
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!array.at(i).isString()) {
-            faults << QStringLiteral("%1: ред %2 не е текст.").arg(what).arg(i + 1);
+    return QStringLiteral("ред %1, знак %2").arg(position.line).arg(position.column);
+}
+
+// A misspelt field would otherwise be skipped without a word, and a repeated
+// one would let one copy silently win: a question would quietly lose its
+// figure or keep the wrong key.
+void checkFields(
+    const JsonNode &object, const QStringList &allowed, const QString &label, QStringList &faults)
+{
+    for (std::size_t i = 0; i < object.fields.size(); ++i) {
+        const JsonNode::Field &field = object.fields.at(i);
+        if (!allowed.contains(field.name)) {
+            faults << QStringLiteral("%1: непознато поле „%2“ (%3); позволени са %4.")
+                          .arg(label, field.name, at(field.position), allowed.join(QStringLiteral(", ")));
             continue;
         }
-        texts << array.at(i).toString();
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            if (object.fields.at(earlier).name == field.name) {
+                faults << QStringLiteral("%1: полето „%2“ е дадено втори път (%3; първият път е на %4).")
+                              .arg(label, field.name, at(field.position),
+                                  at(object.fields.at(earlier).position));
+                break;
+            }
+        }
+    }
+}
+
+const JsonNode *fieldOf(const JsonNode &object, const QString &name)
+{
+    for (const JsonNode::Field &field : object.fields) {
+        if (field.name == name)
+            return &field.value;
+    }
+    return nullptr;
+}
+
+// Reads a list of texts; anything else in it is a fault named by `what`.
+QStringList readTexts(const JsonNode *node, const QString &what, QStringList &faults)
+{
+    QStringList texts;
+    if (!node)
+        return texts;
+    if (node->kind != JsonNode::Kind::Array) {
+        faults << QStringLiteral("%1: трябва да е списък от текстове (%2).").arg(what, at(node->position));
+        return texts;
+    }
+    for (std::size_t i = 0; i < node->items.size(); ++i) {
+        const JsonNode &item = node->items.at(i);
+        if (item.kind != JsonNode::Kind::String) {
+            faults << QStringLiteral("%1: елемент %2 не е текст (%3).")
+                          .arg(what)
+                          .arg(i + 1)
+                          .arg(at(item.position));
+            continue;
+        }
+        texts << item.text;
     }
     return texts;
 }
 
-BankQuestion readQuestion(const QJsonValue &value, int q, const QDir &folder, QStringList &faults)
+void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, const QDir &folder,
+    QStringList &faults)
+{
+    if (figure.kind != JsonNode::Kind::String) {
+        faults << QStringLiteral("%1: чертежът (figure) трябва да е име на файл (%2).")
+                      .arg(label, at(figure.position));
+        return;
+    }
+    question.figureFile = figure.text;
+    if (!isFigureFileName(question.figureFile)) {
+        faults << QStringLiteral("%1: чертежът „%2“ трябва да е име на файл в папката на теста, от латински "
+                                 "букви, цифри, „-“, „_“ и „.“, без „.“ в началото.")
+                      .arg(label, question.figureFile);
+        return;
+    }
+    FigureRead read = readFigure(folder, question.figureFile);
+    if (!read.fault.isEmpty())
+        faults << QStringLiteral("%1: чертежът „%2“ %3.").arg(label, question.figureFile, read.fault);
+    question.figure = std::move(read.image);
+}
+
+BankQuestion readQuestion(const JsonNode &node, int q, const QDir &folder, QStringList &faults)
 {
     BankQuestion question;
     const QString label = questionLabel(q);
-    if (!value.isObject()) {
-        faults << QStringLiteral("%1: не е описан като обект.").arg(label);
+    if (node.kind != JsonNode::Kind::Object) {
+        faults << QStringLiteral("%1: не е описан като обект в „{ }“ (%2).").arg(label, at(node.position));
         return question;
     }
-    const QJsonObject object = value.toObject();
+    checkFields(node, kQuestionFields, label, faults);
 
-    const QJsonValue text = object.value(QLatin1String("text"));
-    if (!text.isUndefined() && !text.isString())
-        faults << QStringLiteral("%1: текстът на въпроса не е текст.").arg(label);
-    question.text = text.toString();
-
-    question.answers = readTexts(
-        object.value(QLatin1String("answers")), QStringLiteral("%1, отговори").arg(label), faults);
-
-    const QJsonValue key = object.value(QLatin1String("key"));
-    if (key.isString())
-        question.key = key.toString();
-    else if (!key.isUndefined())
-        faults << QStringLiteral("%1: верният отговор (key) не е текст.").arg(label);
-
-    const QJsonValue figure = object.value(QLatin1String("figure"));
-    if (figure.isString()) {
-        question.figureFile = figure.toString();
-        // Only plain file names: a bank must not reach outside its own folder.
-        if (question.figureFile.isEmpty() || question.figureFile.contains(u'/')
-            || question.figureFile.contains(u'\\') || question.figureFile.startsWith(u'.')) {
-            faults << QStringLiteral("%1: чертежът „%2“ трябва да е име на файл в папката на теста.")
-                          .arg(label, question.figureFile);
-        } else {
-            question.figure = QImage(folder.filePath(question.figureFile));
-            if (question.figure.isNull())
-                faults << QStringLiteral("%1: чертежът „%2“ липсва или не може да се прочете.")
-                              .arg(label, question.figureFile);
-        }
-    } else if (!figure.isUndefined()) {
-        faults << QStringLiteral("%1: чертежът (figure) трябва да е име на файл.").arg(label);
+    if (const JsonNode *text = fieldOf(node, QStringLiteral("text"))) {
+        if (text->kind == JsonNode::Kind::String)
+            question.text = text->text;
+        else
+            faults
+                << QStringLiteral("%1: текстът на въпроса не е текст (%2).").arg(label, at(text->position));
     }
 
+    question.answers = readTexts(
+        fieldOf(node, QStringLiteral("answers")), QStringLiteral("%1, отговори").arg(label), faults);
+
+    if (const JsonNode *key = fieldOf(node, QStringLiteral("key"))) {
+        if (key->kind == JsonNode::Kind::String)
+            question.key = key->text;
+        else
+            faults
+                << QStringLiteral("%1: верният отговор (key) не е текст (%2).").arg(label, at(key->position));
+    }
+
+    if (const JsonNode *figure = fieldOf(node, QStringLiteral("figure")))
+        readFigureOf(question, *figure, label, folder, faults);
+
     question.explanation = readTexts(
-        object.value(QLatin1String("explanation")), QStringLiteral("%1, обяснение").arg(label), faults);
+        fieldOf(node, QStringLiteral("explanation")), QStringLiteral("%1, обяснение").arg(label), faults);
     return question;
+}
+
+// Only bank.json and the figures it names are compiled in; anything else in
+// the folder is most likely a figure the teacher meant to name.
+QStringList unusedFiles(const QDir &folder, const BankFile &bank)
+{
+    QSet<QString> used { kBankFileName };
+    for (const BankQuestion &question : bank.questions)
+        used.insert(question.figureFile);
+    QStringList warnings;
+    const QStringList entries
+        = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : entries) {
+        if (!used.contains(entry))
+            warnings << QStringLiteral("„%1“ в папката на теста не е чертеж на никой въпрос и няма да влезе "
+                                       "в програмата.")
+                            .arg(entry);
+    }
+    return warnings;
+}
+
+void readRoot(const JsonNode &root, const QDir &folder, BankFileRead &read)
+{
+    checkFields(root, kRootFields, kBankFileName, read.faults);
+    read.file.settings
+        = readTexts(fieldOf(root, QStringLiteral("settings")), QStringLiteral("Настройки"), read.faults);
+    read.file.note = readTexts(fieldOf(root, QStringLiteral("note")), QStringLiteral("Бележка"), read.faults);
+
+    const JsonNode *questions = fieldOf(root, QStringLiteral("questions"));
+    if (!questions || questions->kind != JsonNode::Kind::Array) {
+        read.faults << QStringLiteral("%1: липсва списъкът с въпроси (questions).").arg(kBankFileName);
+        return;
+    }
+    for (std::size_t q = 0; q < questions->items.size(); ++q)
+        read.file.questions.push_back(
+            readQuestion(questions->items.at(q), static_cast<int>(q), folder, read.faults));
+    read.warnings = unusedFiles(folder, read.file);
+    read.parsed = true;
 }
 
 } // namespace
@@ -95,32 +191,15 @@ BankFileRead readBankFolder(const QString &folder)
                            .arg(kBankFileName, folder);
         return read;
     }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        read.faults << QStringLiteral("%1: грешка при знак %2: %3.")
-                           .arg(kBankFileName)
-                           .arg(error.offset)
-                           .arg(error.errorString());
+    const JsonParse json = parseJson(file.readAll());
+    if (!json.root) {
+        read.faults << QStringLiteral("%1, %2: %3.").arg(kBankFileName, at(json.faultPosition), json.fault);
         return read;
     }
-    if (!document.isObject()) {
-        read.faults << QStringLiteral("%1: трябва да съдържа един обект.").arg(kBankFileName);
+    if (json.root->kind != JsonNode::Kind::Object) {
+        read.faults << QStringLiteral("%1: трябва да съдържа един обект в „{ }“.").arg(kBankFileName);
         return read;
     }
-    const QJsonObject root = document.object();
-    read.file.settings
-        = readTexts(root.value(QLatin1String("settings")), QStringLiteral("Настройки"), read.faults);
-    read.file.note = readTexts(root.value(QLatin1String("note")), QStringLiteral("Бележка"), read.faults);
-
-    const QJsonValue questions = root.value(QLatin1String("questions"));
-    if (!questions.isArray()) {
-        read.faults << QStringLiteral("%1: липсва списъкът с въпроси (questions).").arg(kBankFileName);
-        return read;
-    }
-    const QJsonArray array = questions.toArray();
-    for (qsizetype q = 0; q < array.size(); ++q)
-        read.file.questions.push_back(readQuestion(array.at(q), static_cast<int>(q), dir, read.faults));
-    read.parsed = true;
+    readRoot(*json.root, dir, read);
     return read;
 }

@@ -30,9 +30,13 @@ struct BankFile
 struct BankFileRead
 {
     BankFile file;
-    // Faults of form: unreadable JSON, wrong types, figures that cannot be
-    // decoded. Empty when the folder was read cleanly.
+    // Faults of form: unreadable JSON, wrong types, repeated or unknown
+    // fields, figures that cannot be compiled in. Empty when the folder was
+    // read cleanly.
     QStringList faults;
+    // Files of the folder that bank.json does not use: they stay out of the
+    // program, which is worth telling but not worth refusing.
+    QStringList warnings;
     // False when bank.json itself could not be read as a bank: the limits
     // are then not worth checking.
     bool parsed = false;

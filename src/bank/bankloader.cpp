@@ -7,8 +7,11 @@ BankLoad loadBank(const QString &folder)
     BankFileRead read = readBankFolder(folder);
     BankLoad load;
     load.faults = read.faults;
-    if (read.parsed)
+    load.warnings = read.warnings;
+    if (read.parsed) {
         load.faults += checkBank(read.file);
+        load.warnings += bankWarnings(read.file);
+    }
     if (load.faults.isEmpty())
         load.bank = std::make_unique<QuestionBank>(read.file);
     return load;

@@ -11,6 +11,9 @@ struct BankLoad
     std::unique_ptr<QuestionBank> bank;
     // Why there is no bank: every fault of the folder, in Bulgarian.
     QStringList faults;
+    // What the teacher should look at even though the bank loads: unused
+    // files in the folder, answers given twice.
+    QStringList warnings;
 };
 
 // Reads and checks a bank folder. A bank is returned only when it has no

@@ -8,6 +8,8 @@
 
 namespace {
 
+// Each broken bank goes through bank.json, as a teacher's would, and must be
+// refused with exactly one message.
 struct BrokenBank
 {
     const char *name;
@@ -27,7 +29,7 @@ TEST_P(RefusedBank, IsRefusedWithItsOwnMessage)
     const BankLoad load = loadBank(folder.path());
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
-    EXPECT_EQ(load.faults.first(), QString::fromUtf8(GetParam().fault));
+    EXPECT_EQ(load.faults.first().toStdString(), GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
@@ -39,15 +41,13 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
             [](BankFile &b) { b = Fixture::bank(29, Fixture::settings('0', '1')); },
             "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а "
             "има 30." },
-        BrokenBank { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { QStringLiteral("a1") }; },
+        BrokenBank { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { QStringLiteral("a2") }; },
             "Въпрос №2: има 1 отговора, а трябва да са от 2 до 5." },
         BrokenBank { "SixAnswers",
             [](BankFile &b) { b.questions[4] = Fixture::question(QStringLiteral("Шест"), 6, 1); },
             "Въпрос №5: има 6 отговора, а трябва да са от 2 до 5." },
         BrokenBank { "NoKey", [](BankFile &b) { b.questions[0].key.reset(); },
             "Въпрос №1: липсва верният отговор (key)." },
-        BrokenBank { "NoQuestionText", [](BankFile &b) { b.questions[2].text.clear(); },
-            "Въпрос №3: липсва текстът на въпроса." },
         BrokenBank { "FiveSettingsRows", [](BankFile &b) { b.settings.removeLast(); },
             "Настройките трябва да са 6 реда, а са 5." },
         BrokenBank { "PhraseWithoutBlank",
@@ -57,16 +57,167 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
                     q.text = QStringLiteral("Ъгълът е ___ градуса.");
                 b.questions[3].text = QStringLiteral("Ъгълът е прав.");
             },
-            "Въпрос №4: в режим на фраза текстът трябва да съдържа празно място, означено с „_“." },
-        BrokenBank { "FigureMissing",
-            [](BankFile &b) { b.questions[1].figureFile = QStringLiteral("липсва.jpg"); },
-            "Въпрос №2: чертежът „липсва.jpg“ липсва или не може да се прочете." },
-        BrokenBank { "FigureOutsideTheFolder",
-            [](BankFile &b) { b.questions[0].figureFile = QStringLiteral("../secret.jpg"); },
-            "Въпрос №1: чертежът „../secret.jpg“ трябва да е име на файл в папката на теста." }),
+            "Въпрос №4: в режим на фраза текстът трябва да съдържа празно място, означено с „_“." }),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct AcceptedBank
+INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "KeyWithoutTheSemicolonOfItsAnswer",
+            [](BankFile &b) {
+                b.questions[0].answers
+                    = { QStringLiteral("92°;"), QStringLiteral("108°;"), QStringLiteral("120°;") };
+                b.questions[0].key = QStringLiteral("108°");
+            },
+            "Въпрос №1: верният отговор „108°“ не съвпада знак по знак с нито един от отговорите." },
+        BrokenBank { "KeyWithATrailingBlank", [](BankFile &b) { b.questions[2].key = QStringLiteral("a2 "); },
+            "Въпрос №3: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите." },
+        BrokenBank { "KeyInAnotherCase", [](BankFile &b) { b.questions[1].key = QStringLiteral("A2"); },
+            "Въпрос №2: верният отговор „A2“ не съвпада знак по знак с нито един от отговорите." },
+        BrokenBank { "LongKeyIsShortenedInTheMessage",
+            [](BankFile &b) { b.questions[1].key = QStringLiteral("дълъг ").repeated(20); },
+            "Въпрос №2: верният отговор „дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг …“ не "
+            "съвпада знак по знак с нито един от отговорите." },
+        BrokenBank { "EmptyKey", [](BankFile &b) { b.questions[4].key = QString(); },
+            "Въпрос №5: верният отговор (key) е празен." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
+    ::testing::Values(BrokenBank { "NoQuestionText", [](BankFile &b) { b.questions[2].text.clear(); },
+                          "Въпрос №3: липсва текстът на въпроса или е само от интервали." },
+        BrokenBank { "QuestionTextOfBlanks",
+            [](BankFile &b) { b.questions[2].text = QStringLiteral("  \t  "); },
+            "Въпрос №3: липсва текстът на въпроса или е само от интервали." },
+        BrokenBank { "EmptyAnswer", [](BankFile &b) { b.questions[1].answers[2].clear(); },
+            "Въпрос №2, отговор 3: отговорът е празен или само от интервали." },
+        BrokenBank { "AnswerOfBlanks", [](BankFile &b) { b.questions[1].answers[0] = QStringLiteral("   "); },
+            "Въпрос №2, отговор 1: отговорът е празен или само от интервали." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(ControlCharacters, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "NulInAnAnswer", [](BankFile &b) { b.questions[0].answers[2] += QChar(0); },
+            "Въпрос №1, отговор 3: управляващ знак U+0000 на позиция 3; в текст са позволени само нов ред и "
+            "табулация." },
+        BrokenBank { "BellInTheQuestionText",
+            [](BankFile &b) {
+                b.questions[3].text = QStringLiteral("Ъгъл") + QChar(0x07) + QStringLiteral(" x");
+            },
+            "Въпрос №4, текст: управляващ знак U+0007 на позиция 5; в текст са позволени само нов ред и "
+            "табулация." },
+        BrokenBank { "EscapeInAnExplanationLine",
+            [](BankFile &b) {
+                b.questions[1].explanation
+                    = { QStringLiteral("първи"), QChar(0x1B) + QStringLiteral("[31mвтори") };
+            },
+            "Въпрос №2, обяснение, ред 2: управляващ знак U+001B на позиция 1; в текст са позволени само нов "
+            "ред и табулация." },
+        BrokenBank { "DeleteInTheTitle",
+            [](BankFile &b) { b.settings[3] = QStringLiteral("Тест") + QChar(0x7F); },
+            "Настройки, ред 4: управляващ знак U+007F на позиция 5; в текст са позволени само нов ред и "
+            "табулация." },
+        BrokenBank { "NextLineInTheNote",
+            [](BankFile &b) { b.note = { QStringLiteral("ред") + QChar(0x85) }; },
+            "Бележка, ред 1: управляващ знак U+0085 на позиция 4; в текст са позволени само нов ред и "
+            "табулация." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Switches, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "PhraseModeTwo", [](BankFile &b) { b.settings = Fixture::settings('2'); },
+            "Настройки, ред 2 „ЧЕО - фраза от 2 части - 2“: последният знак трябва да е 0 (изключено) или 1 "
+            "(включено), а е „2“." },
+        BrokenBank { "GuessingCheckTwo", [](BankFile &b) { b.settings = Fixture::settings('0', '2'); },
+            "Настройки, ред 3 „Проверка за Тото - 2“: последният знак трябва да е 0 (изключено) или 1 "
+            "(включено), а е „2“." },
+        BrokenBank { "ExplanationsNine", [](BankFile &b) { b.settings = Fixture::settings('0', '0', '9'); },
+            "Настройки, ред 5 „Дава описание - 9“: последният знак трябва да е 0 (изключено) или 1 "
+            "(включено), а е „9“." },
+        BrokenBank { "ReviewButtonsLetter",
+            [](BankFile &b) { b.settings = Fixture::settings('0', '0', '0', 'x'); },
+            "Настройки, ред 6 „Дава обяснения - x“: последният знак трябва да е 0 (изключено) или 1 "
+            "(включено), а е „x“." },
+        BrokenBank { "GuessingCheckWithATrailingBlank",
+            [](BankFile &b) { b.settings[2] = QStringLiteral("Проверка за Тото - 1 "); },
+            "Настройки, ред 3 „Проверка за Тото - 1 “: последният знак трябва да е 0 (изключено) или 1 "
+            "(включено), а е „ “." },
+        BrokenBank { "EmptySwitchLine", [](BankFile &b) { b.settings[4].clear(); },
+            "Настройки, ред 5 „“: последният знак трябва да е 0 (изключено) или 1 (включено), а редът е "
+            "празен." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(LongTexts, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "QuestionTextOver2000Characters",
+            [](BankFile &b) { b.questions[0].text = QStringLiteral("ъгъл ").repeated(400) + u'x'; },
+            "Въпрос №1, текст: текстът е дълъг 2001 знака, а може да е най-много 2000." },
+        BrokenBank { "ExplanationLineOver2000Characters",
+            [](BankFile &b) { b.questions[0].explanation = { QStringLiteral("a ").repeated(1001) }; },
+            "Въпрос №1, обяснение, ред 1: текстът е дълъг 2002 знака, а може да е най-много 2000." },
+        BrokenBank { "AnswerWithA201CharacterRun",
+            [](BankFile &b) { b.questions[1].answers[3] = QStringLiteral("ab ") + QString(201, u'ж'); },
+            "Въпрос №2, отговор 4: 201 знака подред без интервал, от позиция 4; прозорецът може да пренесе "
+            "на нов ред най-много 200." },
+        BrokenBank { "NoBreakSpaceDoesNotBreakARun",
+            [](BankFile &b) {
+                b.questions[1].text = QString(100, u'x') + QChar(0x00A0) + QString(100, u'x') + u' ';
+            },
+            "Въпрос №2, текст: 201 знака подред без интервал, от позиция 1; прозорецът може да пренесе на "
+            "нов ред най-много 200." },
+        BrokenBank { "TitleWithARunAtItsEnd",
+            [](BankFile &b) { b.settings[3] = QStringLiteral("Тест ") + QString(300, u'-'); },
+            "Настройки, ред 4: 300 знака подред без интервал, от позиция 6; прозорецът може да пренесе на "
+            "нов ред най-много 200." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// What the run reads must mean what the teacher sees; these banks are at or
+// inside every limit above.
+struct AcceptedContent
+{
+    const char *name;
+    std::function<void(BankFile &)> changeIt;
+};
+
+class AcceptedBank : public ::testing::TestWithParam<AcceptedContent>
+{
+};
+
+TEST_P(AcceptedBank, LoadsWithoutFaultOrWarning)
+{
+    BankFile file = Fixture::bank(5);
+    GetParam().changeIt(file);
+    const Fixture::Folder folder(file);
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_NE(load.bank, nullptr);
+    EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
+    EXPECT_TRUE(load.warnings.isEmpty()) << load.warnings.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, AcceptedBank,
+    ::testing::Values(AcceptedContent { "KeyWithTheTrailingBlanksOfItsAnswer",
+                          [](BankFile &b) {
+                              b.questions[2].answers[1] = QStringLiteral("88°30\";  ");
+                              b.questions[2].key = QStringLiteral("88°30\";  ");
+                          } },
+        AcceptedContent { "TabsAndLineBreaks",
+            [](BankFile &b) {
+                b.questions[0].text = QStringLiteral("Ъгъл\tx\r\nи y\n");
+                b.questions[0].explanation = { QStringLiteral("a\tb"), QString() };
+            } },
+        AcceptedContent { "Exactly2000Characters",
+            [](BankFile &b) { b.questions[0].text = QStringLiteral("ъгъл ").repeated(400); } },
+        AcceptedContent { "RunOfExactly200",
+            [](BankFile &b) {
+                b.questions[0].answers[3] = QString(200, u'ж') + QStringLiteral(" a ") + QString(200, u'ж');
+            } },
+        AcceptedContent { "EverySwitchOn",
+            [](BankFile &b) {
+                b.settings = Fixture::settings('1', '1', '1', '1');
+                for (BankQuestion &q : b.questions)
+                    q.text = QStringLiteral("Ъгълът е ___ градуса.");
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct RunSize
 {
     const char *name;
     int questions;
@@ -74,7 +225,7 @@ struct AcceptedBank
     int runQuestions;
 };
 
-class AcceptedRunSize : public ::testing::TestWithParam<AcceptedBank>
+class AcceptedRunSize : public ::testing::TestWithParam<RunSize>
 {
 };
 
@@ -86,10 +237,8 @@ TEST_P(AcceptedRunSize, CountsTheCopyOnlyWhenTheCheckIsOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, AcceptedRunSize,
-    ::testing::Values(AcceptedBank { "ThreeWithoutCheck", 3, '0', 3 },
-        AcceptedBank { "TwoAndTheCopy", 2, '1', 3 }, AcceptedBank { "TwentyNineWithoutCheck", 29, '0', 29 },
-        AcceptedBank { "TwentyEightAndTheCopy", 28, '1', 29 },
-        AcceptedBank { "CheckValueTwoAddsNoCopy", 29, '2', 29 }),
+    ::testing::Values(RunSize { "ThreeWithoutCheck", 3, '0', 3 }, RunSize { "TwoAndTheCopy", 2, '1', 3 },
+        RunSize { "TwentyNineWithoutCheck", 29, '0', 29 }, RunSize { "TwentyEightAndTheCopy", 28, '1', 29 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RefusedBank, ReportsEveryFaultAtOnce)
@@ -98,50 +247,52 @@ TEST(RefusedBank, ReportsEveryFaultAtOnce)
     file.settings.removeLast();
     file.questions[0].answers.clear();
     file.questions[1].key.reset();
-    const QStringList faults = checkBank(file);
-    EXPECT_EQ(faults.size(), 4) << faults.join(u'\n').toStdString();
+    const QStringList expected = {
+        QStringLiteral("Настройките трябва да са 6 реда, а са 5."),
+        QStringLiteral(
+            "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 2."),
+        QStringLiteral("Въпрос №1: има 0 отговора, а трябва да са от 2 до 5."),
+        QStringLiteral("Въпрос №1: верният отговор „a2“ не съвпада знак по знак с нито един от отговорите."),
+        QStringLiteral("Въпрос №2: липсва верният отговор (key)."),
+    };
+    EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-struct BrokenJson
+TEST(RefusedBank, KeyThatMatchesNothingIsAlsoCheckedAsAText)
 {
-    const char *name;
-    const char *json;
-    const char *fault;
-};
+    BankFile file = Fixture::bank(3);
+    file.questions[0].key = QStringLiteral("a2") + QChar(0);
+    const QStringList expected = {
+        QStringLiteral("Въпрос №1: верният отговор „a2␀“ не съвпада знак по знак с нито един от отговорите."),
+        QStringLiteral("Въпрос №1, верен отговор: управляващ знак U+0000 на позиция 3; в текст са позволени "
+                       "само нов ред и табулация."),
+    };
+    EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
 
-class RefusedBankFile : public ::testing::TestWithParam<BrokenJson>
+// Two identical answers are legal, the run marks whichever box is chosen,
+// but the teacher most likely meant two different ones.
+TEST(BankWarning, IdenticalAnswersAreWarnedOfButLoad)
 {
-};
-
-TEST_P(RefusedBankFile, IsRefusedWithItsOwnMessage)
-{
-    const Fixture::Folder folder(QByteArray(GetParam().json));
+    BankFile file = Fixture::bank(4);
+    file.questions[2].answers
+        = { QStringLiteral("60°"), QStringLiteral("a2"), QStringLiteral("60°"), QStringLiteral("a2") };
+    const Fixture::Folder folder(file);
     const BankLoad load = loadBank(folder.path());
-    EXPECT_EQ(load.bank, nullptr);
-    ASSERT_FALSE(load.faults.isEmpty());
-    EXPECT_TRUE(load.faults.first().startsWith(QString::fromUtf8(GetParam().fault)))
-        << load.faults.first().toStdString();
+    EXPECT_NE(load.bank, nullptr);
+    EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
+    const QStringList expected = {
+        QStringLiteral("Въпрос №3: отговор 3 е същият като отговор 1 („60°“)."),
+        QStringLiteral("Въпрос №3: отговор 4 е същият като отговор 2 („a2“)."),
+    };
+    EXPECT_EQ(load.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form, RefusedBankFile,
-    ::testing::Values(BrokenJson { "NotJson", "{ settings: ", "bank.json: грешка при знак" },
-        BrokenJson { "NotAnObject", "[1, 2]", "bank.json: трябва да съдържа един обект." },
-        BrokenJson {
-            "NoQuestions", R"({"settings": []})", "bank.json: липсва списъкът с въпроси (questions)." },
-        BrokenJson { "AnswersNotAList", R"({"questions": [{"text": "x", "answers": "a1"}]})",
-            "Въпрос №1, отговори: трябва да е списък от текстове." },
-        BrokenJson { "AnswerNotText", R"({"questions": [{"text": "x", "answers": ["a", 7]}]})",
-            "Въпрос №1, отговори: ред 2 не е текст." },
-        BrokenJson { "KeyNotText", R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": 1}]})",
-            "Въпрос №1: верният отговор (key) не е текст." }),
-    [](const auto &info) { return std::string(info.param.name); });
-
-TEST(RefusedBankFile, MissingFolderIsNamed)
+TEST(BankWarning, AnswersThatDifferOnlyInBlanksAreNotIdentical)
 {
-    const BankLoad load = loadBank(QStringLiteral("/nonexistent/velt-bank"));
-    EXPECT_EQ(load.bank, nullptr);
-    ASSERT_EQ(load.faults.size(), 1);
-    EXPECT_TRUE(load.faults.first().contains(QStringLiteral("/nonexistent/velt-bank")));
+    BankFile file = Fixture::bank(3);
+    file.questions[0].answers = { QStringLiteral("87;"), QStringLiteral("87; "), QStringLiteral("a2") };
+    EXPECT_TRUE(bankWarnings(file).isEmpty()) << bankWarnings(file).join(u'\n').toStdString();
 }
 
 } // namespace

@@ -15,8 +15,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: velt-bankcheck <bank folder>\n");
         return 2;
     }
-    const BankLoad load = loadBank(arguments.at(1));
+    const QString folder = arguments.at(1);
+    const BankLoad load = loadBank(folder);
     for (const QString &fault : load.faults)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(arguments.at(1)), qPrintable(fault));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(folder), qPrintable(fault));
+    for (const QString &warning : load.warnings)
+        std::fprintf(stderr, "%s: предупреждение: %s\n", qPrintable(folder), qPrintable(warning));
     return load.bank ? 0 : 1;
 }

@@ -1,0 +1,220 @@
+#include "bank/bankjson.h"
+#include "bank/bankloader.h"
+#include "support/bankfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Settings and one question that pass the check, for rows that break only
+// one thing around them.
+QByteArray bankAround(const char *question, const char *extraRoot = "")
+{
+    return QByteArray(R"({
+  "settings": ["Настройки", "Фраза - 0", "Проверка - 1", "Тест", "Описание - 0", "Обяснения - 0"],)")
+        + extraRoot + R"(
+  "questions": [
+    {"text": "Първи", "answers": ["a", "b"], "key": "a"},
+    )" + question
+        + R"(
+  ]
+})";
+}
+
+struct BrokenJson
+{
+    const char *name;
+    QByteArray json;
+    const char *fault;
+};
+
+class RefusedBankFile : public ::testing::TestWithParam<BrokenJson>
+{
+};
+
+// A fault of form comes first; the limits checked after it may add their own
+// consequences, such as a missing key after a key that is not a text.
+TEST_P(RefusedBankFile, IsRefusedWithItsOwnMessageFirst)
+{
+    const Fixture::Folder folder(GetParam().json);
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_EQ(load.bank, nullptr);
+    ASSERT_FALSE(load.faults.isEmpty());
+    EXPECT_EQ(load.faults.first().toStdString(), GetParam().fault);
+}
+
+// Lines and columns are counted in characters, so the Cyrillic letters before
+// a fault do not push its column to their byte count.
+INSTANTIATE_TEST_SUITE_P(Syntax, RefusedBankFile,
+    ::testing::Values(BrokenJson { "MissingCommaAfterCyrillic",
+                          R"({"questions": [{"text": "Ъгъл", "answers": ["a" "b"]}]})",
+                          "bank.json, ред 1, знак 49: очаква се „,“ или „]“, а е „\"“." },
+        BrokenJson { "TrailingCommaOnTheSecondLine", "{\n  \"settings\": [\"Настройки\",]\n}",
+            "bank.json, ред 2, знак 28: излишна запетая преди „]“." },
+        BrokenJson { "TrailingCommaInAnObject", "{\"questions\": [],\n}",
+            "bank.json, ред 2, знак 1: излишна запетая преди „}“." },
+        BrokenJson { "WindowsLineEnds", "{\r\n  \"note\": [\"бележка\"]\r\n  \"questions\": []\r\n}",
+            "bank.json, ред 3, знак 3: очаква се „,“ или „}“, а е „\"“." },
+        BrokenJson { "FieldNameWithoutQuotes",
+            "{ settings: ", "bank.json, ред 1, знак 3: очаква се име на поле в кавички, а е „s“." },
+        BrokenJson { "MissingColon", R"({"note" ["a"]})",
+            "bank.json, ред 1, знак 9: очаква се „:“ след името на полето „note“, а е „[“." },
+        BrokenJson { "UnclosedText", "{\"note\": [\"Ъгъл]}",
+            "bank.json, ред 1, знак 18: текстът, започнат на ред 1, знак 11, не е затворен с „\"“." },
+        BrokenJson { "LineBreakInText", "{\"note\": [\"Ъгъл]}\n",
+            "bank.json, ред 1, знак 18: знак U+000A не може да стои направо в текст; запишете го с „\\“, "
+            "например \\n или \\t." },
+        BrokenJson { "RawTabInText", "{\"note\": [\"a\tb\"]}",
+            "bank.json, ред 1, знак 13: знак U+0009 не може да стои направо в текст; запишете го с „\\“, "
+            "например \\n или \\t." },
+        BrokenJson { "UnknownEscape", R"({"note": ["ъ\q"]})",
+            "bank.json, ред 1, знак 13: след „\\“ в текст може да стои само \", \\, /, b, f, n, r, t или u с "
+            "четири шестнадесетични цифри, а е „q“." },
+        BrokenJson { "ShortUnicodeEscape", R"({"note": ["\u00g0"]})",
+            "bank.json, ред 1, знак 16: след \\u трябват четири шестнадесетични цифри, а е „g“." },
+        BrokenJson { "HalfOfASurrogatePair", R"({"note": ["ab\ud83d"]})",
+            "bank.json, ред 1, знак 14: U+D83D е половин знак без втората си половина." },
+        BrokenJson { "LowHalfAlone", R"({"note": ["\ude00"]})",
+            "bank.json, ред 1, знак 12: U+DE00 е половин знак без втората си половина." },
+        BrokenJson { "NumberWithALeadingZero", R"({"note": [012]})",
+            "bank.json, ред 1, знак 12: неправилно записано число." },
+        BrokenJson { "NumberWithoutDigitsAfterThePoint", R"({"note": [1.]})",
+            "bank.json, ред 1, знак 13: неправилно записано число." },
+        BrokenJson { "BareWord", R"({"note": [да]})",
+            "bank.json, ред 1, знак 11: очаква се стойност (текст в кавички, число, списък [ ] или обект { "
+            "}), "
+            "а е „д“." },
+        BrokenJson { "MisspeltLiteral", R"({"note": [nul]})",
+            "bank.json, ред 1, знак 11: непозната дума „nul“; текстът се пише в кавички." },
+        BrokenJson { "TextAfterTheEnd", "{\"questions\": []}\n}",
+            "bank.json, ред 2, знак 1: след края на данните има още текст: „}“." },
+        BrokenJson { "EmptyFile", " \n ", "bank.json, ред 2, знак 2: файлът е празен." },
+        BrokenJson { "CutShort", "{\"questions\": [",
+            "bank.json, ред 1, знак 16: очаква се стойност (текст в кавички, число, списък [ ] или обект { "
+            "}), "
+            "а файлът свършва." },
+        BrokenJson { "NotUtf8", "{\n  \"note\": [\"Ъгъл \xE0\"]}",
+            "bank.json, ред 2, знак 18: байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8." },
+        BrokenJson { "OverlongUtf8", "{\"note\": [\"\xC0\xAF\"]}",
+            "bank.json, ред 1, знак 12: байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8." },
+        BrokenJson { "NestedTooDeep", "{\"note\": " + QByteArray(70, '[') + QByteArray(70, ']') + "}",
+            "bank.json, ред 1, знак 74: вложени са повече от 64 списъка и обекта." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Fields, RefusedBankFile,
+    ::testing::Values(
+        BrokenJson { "KeyGivenTwice", bankAround(R"({"text": "Втори", "answers": ["a", "b"],
+     "key": "a", "key": "b"})"),
+            "Въпрос №2: полето „key“ е дадено втори път (ред 6, знак 18; първият път е на ред 6, знак 6)." },
+        BrokenJson { "QuestionsGivenTwice",
+            bankAround("{\"text\": \"Втори\", \"answers\": [\"a\", \"b\"], "
+                       "\"key\": \"a\"}",
+                "\n  \"questions\": [],"),
+            "bank.json: полето „questions“ е дадено втори път (ред 4, знак 3; първият път е на ред 3, знак "
+            "3)." },
+        BrokenJson { "FigureWithACapital",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "Figure": "f.jpg"})"),
+            "Въпрос №2: непознато поле „Figure“ (ред 5, знак 58); позволени са text, answers, key, figure, "
+            "explanation." },
+        BrokenJson { "ExplanationMisspelt",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "explanaton": ["x"]})"),
+            "Въпрос №2: непознато поле „explanaton“ (ред 5, знак 58); позволени са text, answers, key, "
+            "figure, "
+            "explanation." },
+        BrokenJson { "UnknownRootField",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})", "\n  \"Settings\": [],"),
+            "bank.json: непознато поле „Settings“ (ред 3, знак 3); позволени са settings, note, "
+            "questions." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
+    ::testing::Values(
+        BrokenJson { "NotAnObject", "[1, 2]", "bank.json: трябва да съдържа един обект в „{ }“." },
+        BrokenJson {
+            "NoQuestions", R"({"settings": []})", "bank.json: липсва списъкът с въпроси (questions)." },
+        BrokenJson { "QuestionNotAnObject", R"({"questions": [
+  "Първи"]})",
+            "Въпрос №1: не е описан като обект в „{ }“ (ред 2, знак 3)." },
+        BrokenJson { "AnswersNotAList", R"({"questions": [{"text": "x", "answers": "a1"}]})",
+            "Въпрос №1, отговори: трябва да е списък от текстове (ред 1, знак 41)." },
+        BrokenJson { "AnswerNotText", R"({"questions": [{"text": "x", "answers": ["a", 7]}]})",
+            "Въпрос №1, отговори: елемент 2 не е текст (ред 1, знак 47)." },
+        BrokenJson { "KeyNotText", R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": 1}]})",
+            "Въпрос №1: верният отговор (key) не е текст (ред 1, знак 60)." },
+        BrokenJson { "TextNotText", R"({"questions": [{"text": ["x"], "answers": ["a", "b"], "key": "a"}]})",
+            "Въпрос №1: текстът на въпроса не е текст (ред 1, знак 25)." },
+        BrokenJson { "EmptyFigureName",
+            R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": ""}]})",
+            "Въпрос №1: чертежът „“ трябва да е име на файл в папката на теста, от латински букви, цифри, "
+            "„-“, "
+            "„_“ и „.“, без „.“ в началото." },
+        BrokenJson { "FigureNotAName",
+            R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": true}]})",
+            "Въпрос №1: чертежът (figure) трябва да е име на файл (ред 1, знак 75)." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RefusedBankFile, MissingFolderIsNamed)
+{
+    const BankLoad load = loadBank(QStringLiteral("/nonexistent/velt-bank"));
+    EXPECT_EQ(load.bank, nullptr);
+    ASSERT_EQ(load.faults.size(), 1);
+    EXPECT_TRUE(load.faults.first().contains(QStringLiteral("/nonexistent/velt-bank")));
+}
+
+TEST(AcceptedBankFile, ByteOrderMarkIsSkipped)
+{
+    const Fixture::Folder folder(
+        "\xEF\xBB\xBF" + bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "b"})"));
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
+}
+
+struct ValidJson
+{
+    const char *name;
+    QByteArray json;
+};
+
+class ParsedJson : public ::testing::TestWithParam<ValidJson>
+{
+};
+
+TEST_P(ParsedJson, IsRead)
+{
+    const JsonParse parse = parseJson(GetParam().json);
+    EXPECT_TRUE(parse.root.has_value()) << parse.fault.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rfc8259, ParsedJson,
+    ::testing::Values(ValidJson { "EmptyObject", "{}" }, ValidJson { "BareText", R"("ъгъл")" },
+        ValidJson { "Numbers", "[0, -0, 12, -3.25, 1e3, 2E-2, 4.5e+10]" },
+        ValidJson { "Literals", "[true, false, null]" },
+        ValidJson { "Blanks", " \t\r\n{ \"a\" : [ ] , \"b\" : { } }\r\n" },
+        ValidJson { "FourByteCharacter", "[\"\xF0\x9F\x98\x80\"]" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ParsedJson, EscapesBecomeTheCharactersTheyName)
+{
+    const JsonParse parse = parseJson(R"(["\"\\\/\b\f\n\r\t", "\u00b0\u0000\ud83d\ude00"])");
+    ASSERT_TRUE(parse.root.has_value()) << parse.fault.toStdString();
+    ASSERT_EQ(parse.root->items.size(), 2u);
+    EXPECT_EQ(parse.root->items.at(0).text, QStringLiteral("\"\\/\b\f\n\r\t"));
+    EXPECT_EQ(
+        parse.root->items.at(1).text, QStringLiteral("°") + QChar(0) + QString::fromUcs4(U"\U0001F600", 1));
+}
+
+TEST(ParsedJson, KeepsRepeatedFieldsInTheOrderWritten)
+{
+    const JsonParse parse = parseJson("{\"key\": \"a\",\n \"text\": \"x\", \"key\": \"b\"}");
+    ASSERT_TRUE(parse.root.has_value()) << parse.fault.toStdString();
+    const std::vector<JsonNode::Field> &fields = parse.root->fields;
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields.at(0).name, QStringLiteral("key"));
+    EXPECT_EQ(fields.at(0).value.text, QStringLiteral("a"));
+    EXPECT_EQ(fields.at(2).name, QStringLiteral("key"));
+    EXPECT_EQ(fields.at(2).value.text, QStringLiteral("b"));
+    EXPECT_EQ(fields.at(2).position.line, 2);
+    EXPECT_EQ(fields.at(2).position.column, 15);
+}
+
+} // namespace
