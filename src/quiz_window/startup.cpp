@@ -7,6 +7,7 @@
 #include "run/randomsource.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
@@ -28,7 +29,9 @@ int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
 void applyProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);
-    // Liberation Serif has the metrics of Times New Roman, which the layout
-    // was measured with.
+    // The layout was measured with Times New Roman, whose metrics Liberation
+    // Serif shares; the program carries it, so that a wider face found on the
+    // machine cannot cut a caption short.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+// Connects to the desktop's display. When none can be reached (DISPLAY names
+// a display that does not answer, or the session's platform has no plugin
+// here) Qt would abort with its own English words; this says in Bulgarian
+// and English what is wrong and ends the program with status 1 instead.
+std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv);
+
+// Says that there is no display at all and how to start the program anyway.
+void explainMissingDisplay();
