@@ -18,6 +18,30 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+	$(MAKE) --no-print-directory test-sanitized fuzz
+
+# The whole suite once more, with every program built with AddressSanitizer
+# and UndefinedBehaviorSanitizer, in a build folder of its own.
+SANITIZE_DIR ?= build-asan
+.PHONY: test-sanitized
+$(SANITIZE_DIR)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELT_SANITIZE=ON
+
+test-sanitized: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && ctest --output-on-failure
+
+# The bank reader and checker fed arbitrary bytes by libFuzzer for
+# FUZZ_SECONDS, from the seeds in fuzz/corpus.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+.PHONY: fuzz
+$(FUZZ_DIR)/build.ninja: | deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELT_FUZZ=ON
+
+fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) --target velt-fuzz-bank
+	fuzz/run-bank-fuzzer $(FUZZ_DIR)/fuzz/velt-fuzz-bank $(FUZZ_SECONDS) $(FUZZ_DIR)/run
 
 # Draws the figures and the window icons again into src/bank after a change
 # to their generator in tools/figures.

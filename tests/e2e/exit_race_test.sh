@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Exit chosen with more input already queued behind it: one xdotool call
+# clicks Изход and then every kind of control while the program is held
+# still, so that it reads them all in one batch, as a busy program does, and
+# Qt goes on delivering the batch after Exit. Whatever is delivered after
+# Exit must not touch what Exit leaves behind: every run must end with
+# status 0.
+set -u
+velt=$1 runs=${2:-10}
+
+# Where a pupil clicks, in pixels from the top left corner of the window;
+# the controls stand below the menu bar, the menu's items on it.
+clicksAfterExit() {
+  local window=$1 menu=$2
+  echo mousemove --window "$window" 60 $((menu + 17)) click 1   # Напред
+  echo mousemove --window "$window" 40 $((menu + 177)) click 1  # Отговор A
+  echo mousemove --window "$window" 50 $((menu + 302)) click 1  # Оценяване
+  echo mousemove --window "$window" 650 $((menu + 17)) click 1  # Назад
+  echo mousemove --window "$window" 85 10 click 1               # Автор
+}
+
+failed=0
+for run in $(seq "$runs"); do
+  "$velt" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ВЕЛТ - Морвалит' | head -n 1)
+  if [ -z "$window" ]; then
+    echo "run $run: no window appeared"
+    kill $pid 2>/dev/null
+    exit 1
+  fi
+  sleep 0.5
+  menu=$(( $(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 463 ))
+  kill -STOP $pid
+  # shellcheck disable=SC2046 # one word per argument is what xdotool wants
+  xdotool mousemove --window "$window" 18 10 click 1 $(clicksAfterExit "$window" "$menu")
+  kill -CONT $pid
+
+  for _ in $(seq 100); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 $pid 2>/dev/null; then
+    echo "run $run: the program did not end after Exit"
+    kill $pid
+    wait $pid
+    failed=1
+    continue
+  fi
+  wait $pid
+  status=$?
+  echo "run $run: status $status"
+  [ $status -eq 0 ] || failed=1
+done
+exit $failed
