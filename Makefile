@@ -47,3 +47,15 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 # to their generator in tools/figures.
 figures: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --target figures
+
+# `make bench`: VELT's start next to a plain Qt window's and what each of a
+# pupil's actions costs, in one table (README, Performance). A Release build
+# in a folder of its own, measured on a virtual screen.
+BENCH_DIR ?= build-bench
+.PHONY: bench
+$(BENCH_DIR)/build.ninja: | deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+
+bench: deps $(BENCH_DIR)/build.ninja
+	cmake --build $(BENCH_DIR) --target velt-bench
+	xvfb-run -a -s "-screen 0 1024x768x24" $(BENCH_DIR)/bench/velt-bench

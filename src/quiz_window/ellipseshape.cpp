@@ -21,14 +21,20 @@ EllipseShape::EllipseShape(const Layout::Twips &place, quint32 fillBgr, QWidget 
     reposition();
 }
 
+// Drawing an ellipse costs more than everything else a click changes, so a
+// bar that stays where it was is not drawn again.
 void EllipseShape::setLeftTwips(double twips)
 {
+    if (twips == m_left)
+        return;
     m_left = twips;
     reposition();
 }
 
 void EllipseShape::setWidthTwips(double twips)
 {
+    if (twips == m_width)
+        return;
     m_width = twips;
     reposition();
 }

@@ -15,7 +15,25 @@ void TextBox::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
-    QString shown = text;
+    // A box that cannot be seen lays its text out when it is shown, at its
+    // final width. Before the window is first shown its boxes do not have
+    // that width yet, and the editor would lay the text out twice.
+    m_shownTextIsStale = true;
+    if (isVisible())
+        showText();
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    if (m_shownTextIsStale)
+        showText();
+    QPlainTextEdit::showEvent(event);
+}
+
+void TextBox::showText()
+{
+    m_shownTextIsStale = false;
+    QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(shown);
 }

@@ -16,6 +16,12 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showText();
+
     QString m_text;
+    bool m_shownTextIsStale = false;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ActionTime
+{
+    QString name;
+    double nanoseconds = 0;
+};
+
+// The median time of each action of the action bench, in the bench's order.
+// Empty, with the reason in error, when the bench fails.
+QList<ActionTime> timeActions(
+    const QString &actionBench, const QStringList &benchmarkOptions, QString &error);

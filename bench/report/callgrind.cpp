@@ -1,0 +1,92 @@
+#include "callgrind.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace {
+
+constexpr int kPatienceMs = 30 * 60'000;
+
+std::optional<CallgrindProfile> readProfile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    CallgrindProfile profile;
+    profile.path = path;
+    bool counted = false;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith("desc: Trigger: Client Request: "))
+            profile.trigger = QString::fromUtf8(line.mid(31));
+        else if (line.startsWith("desc: Trigger: "))
+            profile.trigger = QString::fromUtf8(line.mid(15));
+        else if (line.startsWith("totals: "))
+            profile.instructions = line.mid(8).toULongLong(&counted);
+    }
+    if (!counted)
+        return std::nullopt;
+    return profile;
+}
+
+// Callgrind names the profiles of one process <stem>.<pid> at its end and
+// <stem>.<pid>.<n> for the n-th one asked for, which comes first.
+int partNumber(const QString &path, const QString &processFile)
+{
+    return path == processFile ? INT_MAX : path.mid(processFile.size() + 1).toInt();
+}
+
+} // namespace
+
+bool valgrindIsPresent()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty();
+}
+
+QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStringList &callgrindOptions,
+    const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error)
+{
+    for (const QString &old : folder.entryList({ stem + QStringLiteral(".*") }, QDir::Files))
+        QFile::remove(folder.filePath(old));
+    QProcess valgrind;
+    valgrind.setProcessEnvironment(environment);
+    valgrind.setStandardOutputFile(QProcess::nullDevice());
+    valgrind.setStandardErrorFile(QProcess::nullDevice());
+    QStringList arguments { QStringLiteral("--tool=callgrind"),
+        QStringLiteral("--callgrind-out-file=%1.%p").arg(folder.filePath(stem)) };
+    arguments << callgrindOptions << program;
+    valgrind.start(QStringLiteral("valgrind"), arguments);
+    if (!valgrind.waitForStarted()) {
+        error = QStringLiteral("valgrind could not be started");
+        return {};
+    }
+    const QString processFile = folder.filePath(QStringLiteral("%1.%2").arg(stem).arg(valgrind.processId()));
+    if (!valgrind.waitForFinished(kPatienceMs) || valgrind.exitStatus() != QProcess::NormalExit
+        || valgrind.exitCode() != 0) {
+        valgrind.kill();
+        error = QStringLiteral("%1 failed under callgrind").arg(program);
+        return {};
+    }
+    QStringList paths;
+    for (const QString &name : folder.entryList({ stem + QStringLiteral(".*") }, QDir::Files)) {
+        const QString path = folder.filePath(name);
+        if (path == processFile || path.startsWith(processFile + u'.'))
+            paths << path;
+    }
+    std::sort(paths.begin(), paths.end(), [&processFile](const QString &a, const QString &b) {
+        return partNumber(a, processFile) < partNumber(b, processFile);
+    });
+    QList<CallgrindProfile> profiles;
+    for (const QString &path : paths) {
+        if (const std::optional<CallgrindProfile> profile = readProfile(path))
+            profiles << *profile;
+    }
+    if (profiles.isEmpty())
+        error = QStringLiteral("callgrind wrote no profile of %1").arg(program);
+    return profiles;
+}

@@ -1,0 +1,187 @@
+// `make bench`: VELT's start next to a plain Qt window's, and what each of a
+// pupil's actions costs, in one table. Run it on a virtual screen:
+//   xvfb-run -a -s "-screen 0 1024x768x24" build-bench/bench/velt-bench [--runs N] [--smoke]
+// --smoke runs every part once and briefly, to show that the bench still
+// works; its figures are not worth reading.
+#include "actionrun.h"
+#include "callgrind.h"
+#include "startuprun.h"
+#include "table.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Programs
+{
+    QString floor;
+    QString velt;
+    QString actions;
+};
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "velt-bench: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+void progress(const QString &what)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+Programs besideThisOne()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    Programs programs { here.filePath(QStringLiteral("floor-first-paint")),
+        here.filePath(QStringLiteral("velt-first-paint")),
+        here.filePath(QStringLiteral("velt-action-bench")) };
+    for (const QString &program : { programs.floor, programs.velt, programs.actions }) {
+        if (!QFileInfo(program).isExecutable())
+            fail(program + QStringLiteral(" is missing: build the bench first (make bench)."));
+    }
+    return programs;
+}
+
+StartupSample startOnce(const QString &program)
+{
+    QString error;
+    const std::optional<StartupSample> sample = measureStartup(program, error);
+    if (!sample)
+        fail(error);
+    return *sample;
+}
+
+// Both programs in turns, so that a busy moment of the machine falls on both.
+void measureStarts(const Programs &programs, int runs, BenchFigures &figures)
+{
+    progress(QStringLiteral("Starting both programs %1 times each, in turns…").arg(runs));
+    startOnce(programs.floor);
+    startOnce(programs.velt);
+    std::vector<double> floorPaint, veltPaint, floorMemory, veltMemory;
+    for (int run = 0; run < runs; ++run) {
+        const StartupSample floor = startOnce(programs.floor);
+        const StartupSample velt = startOnce(programs.velt);
+        floorPaint.push_back(floor.firstPaintMs);
+        veltPaint.push_back(velt.firstPaintMs);
+        floorMemory.push_back(floor.peakResidentMiB);
+        veltMemory.push_back(velt.peakResidentMiB);
+    }
+    figures.runs = runs;
+    figures.firstPaintMs = { median(floorPaint), median(veltPaint) };
+    figures.peakResidentMiB = { median(floorMemory), median(veltMemory) };
+}
+
+// VELT's first question, and so the text and figure of its first frame,
+// depends on the clock, so its count varies a little from start to start.
+constexpr int kProfiledStarts = 3;
+
+double instructionsToFirstPaint(const QString &program, const QDir &profiles)
+{
+    std::vector<double> counts;
+    for (int start = 1; start <= kProfiledStarts; ++start) {
+        QString error;
+        const QList<CallgrindProfile> found
+            = profileWithCallgrind(program, {}, QProcessEnvironment::systemEnvironment(), profiles,
+                QStringLiteral("%1-%2").arg(QFileInfo(program).fileName()).arg(start), error);
+        if (found.isEmpty())
+            fail(error);
+        counts.push_back(static_cast<double>(found.last().instructions));
+    }
+    return median(counts);
+}
+
+// The action bench writes one profile per action, "<action>/times:<n>".
+QMap<QString, double> instructionsPerAction(const QString &actionBench, const QDir &profiles)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QString error;
+    const QList<CallgrindProfile> found
+        = profileWithCallgrind(actionBench, { QStringLiteral("--collect-atstart=no") }, environment, profiles,
+            QStringLiteral("velt-action-bench"), error);
+    if (found.isEmpty())
+        fail(error);
+    QMap<QString, double> perAction;
+    for (const CallgrindProfile &profile : found) {
+        const int times = profile.trigger.section(QStringLiteral("/times:"), 1).toInt();
+        if (times > 0)
+            perAction.insert(profile.trigger.section(QStringLiteral("/times:"), 0, 0),
+                static_cast<double>(profile.instructions) / times);
+    }
+    return perAction;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+        QStringLiteral("Starts of each program (at least 10 for figures)."), QStringLiteral("n"),
+        QStringLiteral("15"));
+    const QCommandLineOption smokeOption(
+        QStringLiteral("smoke"), QStringLiteral("Run every part once and briefly, without callgrind."));
+    parser.addOptions({ runsOption, smokeOption });
+    parser.process(application);
+    const bool smoke = parser.isSet(smokeOption);
+    const int runs = smoke ? 1 : parser.value(runsOption).toInt();
+    if (runs < 1)
+        fail(QStringLiteral("--runs needs a number of starts"));
+
+    // The programs choose their platform as they would on a desktop.
+    qunsetenv("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        fail(QStringLiteral("no DISPLAY: run it under xvfb-run, as `make bench` does."));
+
+    const Programs programs = besideThisOne();
+    BenchFigures figures;
+    measureStarts(programs, runs, figures);
+
+    progress(QStringLiteral("Timing the actions on the offscreen window…"));
+    QString error;
+    const QList<ActionTime> times = timeActions(programs.actions,
+        smoke ? QStringList { QStringLiteral("--benchmark_min_time=0.001") } : QStringList {}, error);
+    if (times.isEmpty())
+        fail(error);
+
+    QMap<QString, double> actionInstructions;
+    const QDir profiles(QCoreApplication::applicationDirPath() + QStringLiteral("/profiles"));
+    const bool counting = !smoke && valgrindIsPresent();
+    if (counting) {
+        profiles.mkpath(QStringLiteral("."));
+        progress(QStringLiteral("Counting instructions with callgrind…"));
+        figures.profiledStarts = kProfiledStarts;
+        figures.instructions = Pair { instructionsToFirstPaint(programs.floor, profiles),
+            instructionsToFirstPaint(programs.velt, profiles) };
+        actionInstructions = instructionsPerAction(programs.actions, profiles);
+    }
+    for (const ActionTime &time : times) {
+        ActionFigures action { time.name, time.nanoseconds, std::nullopt };
+        if (actionInstructions.contains(time.name))
+            action.instructions = actionInstructions.value(time.name);
+        figures.actions << action;
+    }
+
+    std::printf("\n%s", qPrintable(benchTable(figures)));
+    if (counting)
+        std::printf("\nProfiles for callgrind_annotate: %s\n", qPrintable(profiles.absolutePath()));
+    return 0;
+}

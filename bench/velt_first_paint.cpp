@@ -1,0 +1,18 @@
+// VELT as a pupil starts it, ending at its first painted frame: the same
+// start as src/main.cpp, with only the watcher added.
+#include "firstpaint.h"
+
+#include "bank/bankloader.h"
+#include "quiz_window/displayconnection.h"
+#include "quiz_window/startup.h"
+#include "run/randomsource.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    application->installEventFilter(new FirstPaintExit(application.get()));
+    applyProgramStyle();
+    return runQuiz(QString::fromLatin1(kShippedBankFolder), std::make_unique<ClockRandomSource>());
+}
