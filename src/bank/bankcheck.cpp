@@ -123,6 +123,17 @@ void checkKey(const BankQuestion &question, const QString &label, QStringList &f
     }
 }
 
+// A pupil who cannot see the figure hears its description instead, so a
+// figure without one leaves that pupil without the data of the question.
+void checkFigureText(const BankQuestion &question, const QString &label, QStringList &faults)
+{
+    if (!question.figureFile.isEmpty() && isBlank(question.figureText))
+        faults << QStringLiteral("%1: чертежът „%2“ няма описание с думи (figureText) за ученик, който не "
+                                 "вижда чертежа.")
+                      .arg(label, question.figureFile);
+    checkText(question.figureText, QStringLiteral("%1, описание на чертежа").arg(label), faults);
+}
+
 void checkQuestion(const BankQuestion &question, const QString &label, bool phraseMode, QStringList &faults)
 {
     using namespace BankLimits;
@@ -144,6 +155,7 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
         checkText(question.answers.at(row), answerLabel, faults);
     }
     checkKey(question, label, faults);
+    checkFigureText(question, label, faults);
     checkTexts(question.explanation, QStringLiteral("%1, обяснение").arg(label), faults);
 
     if (phraseMode && !question.text.contains(u'_'))
@@ -192,7 +204,12 @@ QStringList bankWarnings(const BankFile &bank)
 {
     QStringList warnings;
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q) {
-        const QStringList &answers = bank.questions.at(q).answers;
+        const BankQuestion &question = bank.questions.at(q);
+        if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
+            warnings << QStringLiteral("%1: има описание на чертеж (figureText), но няма чертеж (figure); "
+                                       "описанието няма да се използва.")
+                            .arg(questionLabel(q));
+        const QStringList &answers = question.answers;
         for (qsizetype row = 1; row < answers.size(); ++row) {
             const qsizetype first = answers.indexOf(answers.at(row));
             if (first < row)

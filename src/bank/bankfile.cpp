@@ -13,8 +13,9 @@ const QString kBankFileName = QStringLiteral("bank.json");
 
 const QStringList kRootFields
     = { QStringLiteral("settings"), QStringLiteral("note"), QStringLiteral("questions") };
-const QStringList kQuestionFields = { QStringLiteral("text"), QStringLiteral("answers"),
-    QStringLiteral("key"), QStringLiteral("figure"), QStringLiteral("explanation") };
+const QStringList kQuestionFields
+    = { QStringLiteral("text"), QStringLiteral("answers"), QStringLiteral("key"), QStringLiteral("figure"),
+          QStringLiteral("figureText"), QStringLiteral("explanation") };
 
 QString at(TextPosition position)
 {
@@ -130,6 +131,14 @@ BankQuestion readQuestion(const JsonNode &node, int q, const QDir &folder, QStri
 
     if (const JsonNode *figure = fieldOf(node, QStringLiteral("figure")))
         readFigureOf(question, *figure, label, folder, faults);
+
+    if (const JsonNode *figureText = fieldOf(node, QStringLiteral("figureText"))) {
+        if (figureText->kind == JsonNode::Kind::String)
+            question.figureText = figureText->text;
+        else
+            faults << QStringLiteral("%1: описанието на чертежа (figureText) не е текст (%2).")
+                          .arg(label, at(figureText->position));
+    }
 
     question.explanation = readTexts(
         fieldOf(node, QStringLiteral("explanation")), QStringLiteral("%1, обяснение").arg(label), faults);

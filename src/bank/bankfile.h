@@ -15,6 +15,8 @@ struct BankQuestion
     std::optional<QString> key;
     QString figureFile;
     QImage figure;
+    // What the figure shows, in words, for a pupil who cannot see it.
+    QString figureText;
     QStringList explanation;
 };
 

@@ -18,6 +18,8 @@ struct Question
     QString key;
     // A null image means the question has no figure.
     QImage figure;
+    // What the figure shows, in words; empty when there is no figure.
+    QString figureText;
     // The worked solution, one line per row.
     QStringList explanation;
 };

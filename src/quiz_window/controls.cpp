@@ -1,12 +1,12 @@
 #include "quiz_window/controls.h"
 
 #include "quiz_window/colours.h"
+#include "quiz_window/optionbutton.h"
 #include "quiz_window/textbox.h"
 #include "quiz_window/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace Controls {
 
@@ -55,13 +55,18 @@ TextBox *textBox(QWidget *parent, const Layout::Twips &place)
     return box;
 }
 
-QRadioButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place)
+OptionButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place)
 {
-    auto *option = new QRadioButton(caption, parent);
-    // The session keeps the group exclusive: it must be able to clear every
-    // option, and to hear a click on the option already selected.
+    auto *option = new OptionButton(caption, parent);
+    // The window's button group makes the options exclusive, and can clear
+    // them all for a position without an answer, which auto-exclusive
+    // buttons cannot.
     option->setAutoExclusive(false);
     option->setGeometry(twipsRect(place));
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+    option->setPalette(palette);
     return option;
 }
 

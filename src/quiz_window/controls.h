@@ -5,9 +5,9 @@
 #include <Qt>
 #include <QtGlobal>
 
+class OptionButton;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QString;
 class QWidget;
 class TextBox;
@@ -25,7 +25,9 @@ QPushButton *button(QWidget *parent, const QString &caption, quint32 backBgr, co
 
 TextBox *textBox(QWidget *parent, const Layout::Twips &place);
 
-QRadioButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place);
+// An option button whose caption stays black when it is disabled, as it is
+// in review, where grey would be unreadable on green and red.
+OptionButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place);
 
 // A plain area that shows only its back colour.
 QWidget *colourBox(QWidget *parent, quint32 backBgr, const Layout::Twips &place);

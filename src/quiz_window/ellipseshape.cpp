@@ -3,6 +3,7 @@
 #include "quiz_window/colours.h"
 #include "quiz_window/twips.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -61,4 +62,13 @@ void EllipseShape::paintEvent(QPaintEvent *)
     const double x = twipsToPixels(m_left) - pos().x();
     const QRectF ellipse(x + 0.5, 0.5, std::max(twipsToPixels(m_width) - 1.0, 0.0), height() - 1.0);
     painter.drawEllipse(ellipse);
+}
+
+void EllipseShape::setSpokenProgress(const QuizScreen::SpokenProgress &progress)
+{
+    if (m_spokenProgress == progress)
+        return;
+    m_spokenProgress = progress;
+    QAccessibleValueChangeEvent event(this, progress.count);
+    QAccessible::updateAccessibility(&event);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "run/layout.h"
+#include "run/quizscreen.h"
 
 #include <QWidget>
+
+#include <optional>
 
 // An ellipse filling its rectangle, in a solid colour with a thin outline.
 // Its left edge and width are kept in twips, fractions included, and only
@@ -19,6 +22,10 @@ public:
     void setLeftTwips(double twips);
     void setWidthTwips(double twips);
     QColor fillColour() const { return m_fill; }
+    // The value a screen reader gives for the bar whose done part this shape
+    // is; none for a shape that only draws.
+    const std::optional<QuizScreen::SpokenProgress> &spokenProgress() const { return m_spokenProgress; }
+    void setSpokenProgress(const QuizScreen::SpokenProgress &progress);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -31,4 +38,5 @@ private:
     double m_width;
     double m_height;
     QColor m_fill;
+    std::optional<QuizScreen::SpokenProgress> m_spokenProgress;
 };

@@ -1,9 +1,13 @@
 #include "quiz_window/quizwindow.h"
 
+#include "quiz_window/accessibility.h"
 #include "quiz_window/colours.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/controls.h"
 #include "quiz_window/ellipseshape.h"
+#include "quiz_window/focusmarker.h"
+#include "quiz_window/keyboardaccess.h"
+#include "quiz_window/optionbutton.h"
 #include "quiz_window/textbox.h"
 #include "quiz_window/twips.h"
 #include "run/layout.h"
@@ -11,13 +15,13 @@
 #include "run/texts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 namespace {
@@ -29,12 +33,28 @@ template<typename Widget> Widget *named(Widget *widget, const char *designName, 
     return widget;
 }
 
-void placeBar(const std::array<EllipseShape *, 2> &bar, const ProgressBars::Geometry &geometry)
+void placeBar(const std::array<EllipseShape *, 2> &bar, const ProgressBars::Geometry &geometry,
+    const QuizScreen::SpokenProgress &progress)
 {
     bar[0]->setLeftTwips(geometry.doneLeft);
     bar[0]->setWidthTwips(geometry.doneWidth);
     bar[1]->setLeftTwips(geometry.restLeft);
     bar[1]->setWidthTwips(geometry.restWidth);
+    bar[0]->setSpokenProgress(progress);
+}
+
+// Qt tells assistive tools of every name it is given, changed or not; a
+// screen reader would then read the whole window again after each click.
+void setSpokenName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void setSpokenDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -56,12 +76,19 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     icon.addFile(QStringLiteral(":/icons/velt-32.png"), QSize(32, 32));
     icon.addFile(QStringLiteral(":/icons/velt-16.png"), QSize(16, 16));
     setWindowIcon(icon);
+    installAccessibility();
 
     createControls();
     createMenu();
     connectControls();
     setTabOrder();
+    nameControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FocusMarker(this);
+    new KeyboardAccess(this,
+        { { m_optionButtons[0], m_optionButtons[1], m_optionButtons[2], m_optionButtons[3],
+              m_optionButtons[4] },
+            m_forwardButton, m_backButton, m_reviewForwardButton, m_reviewBackButton });
 
     render();
     m_infoBox->setFocus();
@@ -96,11 +123,14 @@ void QuizWindow::createControls()
     // The frame's caption is never shown: it is only a borderless group.
     m_optionFrame = named(Controls::colourBox(client, kLightBlue, kOptionFrame), DesignName::optionFrame);
     const QString letters = QStringLiteral("ABCDE");
-    for (int option = 0; option < 5; ++option)
+    m_optionGroup = new QButtonGroup(this);
+    for (int option = 0; option < 5; ++option) {
         m_optionButtons[option]
             = named(Controls::option(
                         m_optionFrame, QStringLiteral("Отговор ") + letters.at(option), kOptions[option]),
                 DesignName::optionButtons, option);
+        m_optionGroup->addButton(m_optionButtons[option], option);
+    }
 
     m_chosenAnswerLabel = named(
         label(client, kLightOrange, Qt::AlignLeft, kChosenAnswerLabel), DesignName::chosenAnswerLabel);
@@ -153,9 +183,8 @@ void QuizWindow::connectControls()
         m_reviewForwardButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::reviewForward); });
     connect(m_reviewBackButton, &QPushButton::clicked, this, [this] { operate(&QuizSession::reviewBack); });
     // A click on the option already selected counts too: it is answered again.
-    for (int option = 0; option < 5; ++option)
-        connect(m_optionButtons[option], &QRadioButton::clicked, this,
-            [this, option] { operate([option](QuizSession &session) { session.answer(option); }); });
+    connect(m_optionGroup, &QButtonGroup::idClicked, this,
+        [this](int option) { operate([option](QuizSession &session) { session.answer(option); }); });
 }
 
 void QuizWindow::setTabOrder()
@@ -166,6 +195,20 @@ void QuizWindow::setTabOrder()
         m_evaluateButton, m_reviewForwardButton, m_reviewBackButton, m_answerBoxes[4], m_optionButtons[4] };
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+// Labels and buttons are read by their captions; the boxes by what they are
+// for. What changes with the question is drawn from the screen in render().
+void QuizWindow::nameControls()
+{
+    m_questionBox->setAccessibleName(QStringLiteral("Въпрос"));
+    const QString letters = QStringLiteral("ABCDE");
+    for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
+        m_answerBoxes[box]->setAccessibleName(QStringLiteral("Отговор ") + letters.at(box));
+    m_phraseBox->setAccessibleName(QStringLiteral("Фраза с избрания отговор"));
+    m_infoBox->setAccessibleName(QStringLiteral("Информация и обяснения"));
+    m_positionBar[0]->setAccessibleName(QStringLiteral("Позиция в теста"));
+    m_answeredBar[0]->setAccessibleName(QStringLiteral("Въведени отговори"));
 }
 
 template<typename Operation> void QuizWindow::operate(Operation operation)
@@ -185,17 +228,11 @@ void QuizWindow::render()
         m_answerBoxes[box]->setText(screen.answers[box].text);
         m_answerBoxes[box]->setVisible(screen.answers[box].shown);
     }
-    for (std::size_t option = 0; option < m_optionButtons.size(); ++option) {
-        QRadioButton *button = m_optionButtons[option];
-        const QuizScreen::Option &shown = screen.options[option];
-        button->setChecked(shown.selected);
-        button->setEnabled(shown.enabled);
-        Controls::setBackColour(button, shown.back);
-        button->setVisible(shown.shown);
-    }
+    renderOptions();
     Controls::setBackColour(m_indicatorStrip, screen.stripColour);
-    placeBar(m_positionBar, screen.positionBar);
-    placeBar(m_answeredBar, screen.answeredBar);
+    setSpokenName(m_indicatorStrip, screen.spokenStrip);
+    placeBar(m_positionBar, screen.positionBar, screen.spokenPosition);
+    placeBar(m_answeredBar, screen.answeredBar, screen.spokenAnswered);
     m_answeredCountLabel->setText(screen.answeredCaption);
     m_resultLabel->setText(screen.resultCaption);
     m_guessVerdictLabel->setText(screen.verdictCaption);
@@ -216,6 +253,29 @@ void QuizWindow::render()
             m_figureBox->clear();
         else
             m_figureBox->setPixmap(QPixmap::fromImage(screen.figure));
+    }
+    setSpokenName(m_figureBox, screen.figureText);
+}
+
+void QuizWindow::renderOptions()
+{
+    const QuizScreen &screen = m_session->screen();
+    // An exclusive group keeps one option checked; clearing them all, as a
+    // position without an answer needs, lifts that for a moment. Neither
+    // runs the answer, which only a click does.
+    m_optionGroup->setExclusive(false);
+    for (std::size_t option = 0; option < m_optionButtons.size(); ++option)
+        m_optionButtons[option]->setChecked(screen.options[option].selected);
+    m_optionGroup->setExclusive(true);
+    for (std::size_t option = 0; option < m_optionButtons.size(); ++option) {
+        OptionButton *button = m_optionButtons[option];
+        const QuizScreen::Option &shown = screen.options[option];
+        button->setEnabled(shown.enabled);
+        Controls::setBackColour(button, shown.back);
+        button->setMark(shown.mark);
+        setSpokenName(button, shown.spokenName);
+        setSpokenDescription(button, shown.spokenDescription);
+        button->setVisible(shown.shown);
     }
 }
 

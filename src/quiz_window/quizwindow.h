@@ -6,10 +6,11 @@
 #include <memory>
 
 class EllipseShape;
+class OptionButton;
 class QAction;
+class QButtonGroup;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QuizSession;
 class TextBox;
 
@@ -37,11 +38,13 @@ private:
     void createMenu();
     void connectControls();
     void setTabOrder();
+    void nameControls();
 
     // Runs a pupil's operation on the session and shows the outcome. Once the
     // program is ending, input that was already queued changes nothing.
     template<typename Operation> void operate(Operation operation);
     void render();
+    void renderOptions();
     void exitProgram();
 
     std::unique_ptr<QuizSession> m_session;
@@ -55,7 +58,8 @@ private:
     TextBox *m_questionBox = nullptr;
     std::array<TextBox *, 5> m_answerBoxes {};
     QWidget *m_optionFrame = nullptr;
-    std::array<QRadioButton *, 5> m_optionButtons {};
+    std::array<OptionButton *, 5> m_optionButtons {};
+    QButtonGroup *m_optionGroup = nullptr;
     QLabel *m_chosenAnswerLabel = nullptr;
     QWidget *m_indicatorStrip = nullptr;
     TextBox *m_phraseBox = nullptr;

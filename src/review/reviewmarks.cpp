@@ -4,18 +4,52 @@
 
 namespace ReviewMarks {
 
+std::array<Mark, kOptions> optionMarks(
+    std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight)
+{
+    std::array<Mark, kOptions> marks;
+    marks.fill(Mark::None);
+    const auto valid = [](std::optional<int> option) { return option && *option >= 0 && *option < kOptions; };
+    if (!valid(chosen))
+        return marks;
+    if (valid(correct))
+        marks[static_cast<std::size_t>(*correct)] = Mark::Right;
+    marks[static_cast<std::size_t>(*chosen)] = chosenIsRight ? Mark::Right : Mark::Wrong;
+    return marks;
+}
+
 std::array<quint32, kOptions> optionColours(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight)
 {
+    const std::array<Mark, kOptions> marks = optionMarks(chosen, correct, chosenIsRight);
     std::array<quint32, kOptions> colours;
-    colours.fill(kWindowBlue);
-    const auto valid = [](std::optional<int> option) { return option && *option >= 0 && *option < kOptions; };
-    if (!valid(chosen))
-        return colours;
-    if (valid(correct))
-        colours[static_cast<std::size_t>(*correct)] = kGreen;
-    colours[static_cast<std::size_t>(*chosen)] = chosenIsRight ? kGreen : kRed;
+    for (std::size_t option = 0; option < marks.size(); ++option) {
+        switch (marks.at(option)) {
+        case Mark::None:
+            colours.at(option) = kWindowBlue;
+            break;
+        case Mark::Right:
+            colours.at(option) = kGreen;
+            break;
+        case Mark::Wrong:
+            colours.at(option) = kRed;
+            break;
+        }
+    }
     return colours;
+}
+
+QString optionDescription(Mark mark, bool chosen)
+{
+    switch (mark) {
+    case Mark::None:
+        return {};
+    case Mark::Right:
+        return chosen ? QStringLiteral("Избран и верен отговор") : QStringLiteral("Верен отговор");
+    case Mark::Wrong:
+        return QStringLiteral("Избран, грешен отговор");
+    }
+    return {};
 }
 
 quint32 stripColour(Verdict verdict)

@@ -14,11 +14,28 @@ namespace ReviewMarks {
 
 inline constexpr int kOptions = 5;
 
-// The back colour of each option: neutral, then the option that shows the key
-// green, then the chosen option green when its answer is right and red when
-// it is not. An unanswered position colours nothing.
+// What review says of an option, whether by its colour, by a sign beside its
+// caption or in words to a screen reader.
+enum class Mark {
+    None,
+    Right,
+    Wrong,
+};
+
+// The mark of each option: none, then the option that shows the key right,
+// then the chosen option right or wrong by its answer. An unanswered position
+// marks nothing.
+std::array<Mark, kOptions> optionMarks(
+    std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
+
+// The back colour of each option: green for a right mark, red for a wrong
+// one, neutral for none.
 std::array<quint32, kOptions> optionColours(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
+
+// What a screen reader says of an option in review: whether it is the chosen
+// answer, the right one or both; nothing for an option without a mark.
+QString optionDescription(Mark mark, bool chosen);
 
 // The strip is green only for a right answer.
 quint32 stripColour(Verdict verdict);

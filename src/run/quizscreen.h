@@ -1,5 +1,6 @@
 #pragma once
 
+#include "review/reviewmarks.h"
 #include "run/colours.h"
 #include "run/progressbars.h"
 
@@ -26,6 +27,23 @@ struct QuizScreen
         bool selected = false;
         bool enabled = true;
         quint32 back = kGreen;
+        // Review's right or wrong, shown beside the caption as well as by the
+        // colour, for a pupil who cannot tell green from red.
+        ReviewMarks::Mark mark = ReviewMarks::Mark::None;
+        // What a screen reader says of the option: its letter and answer, and
+        // in review what its mark means.
+        QString spokenName;
+        QString spokenDescription;
+    };
+
+    // A bar as a screen reader gives it: a count out of n, and in words.
+    struct SpokenProgress
+    {
+        int count = 0;
+        int of = 0;
+        QString text;
+
+        bool operator==(const SpokenProgress &) const = default;
     };
 
     QString title = QStringLiteral("ВЕЛТ по Чуждоeзиково Обучение");
@@ -40,8 +58,12 @@ struct QuizScreen
     std::array<Option, kAnswerBoxes> options {};
 
     quint32 stripColour = kRed;
+    // The strip's meaning in words, for a screen reader.
+    QString spokenStrip;
     ProgressBars::Geometry positionBar = ProgressBars::geometry(0, 0);
     ProgressBars::Geometry answeredBar = ProgressBars::geometry(0, 0);
+    SpokenProgress spokenPosition;
+    SpokenProgress spokenAnswered;
 
     QString answeredCaption = QStringLiteral("Въведени отговори: ");
     QString resultCaption = QStringLiteral("Резултат: ");
@@ -58,4 +80,6 @@ struct QuizScreen
 
     QString info;
     QImage figure;
+    // The figure's text alternative; empty when no figure is shown.
+    QString figureText;
 };

@@ -5,6 +5,7 @@
 #include "review/score.h"
 #include "run/phrase.h"
 #include "run/runstart.h"
+#include "run/spokentexts.h"
 #include "run/texts.h"
 
 #include <algorithm>
@@ -108,14 +109,18 @@ void QuizSession::showQuestionAndAnswers()
     // Boxes beyond the question's answers are hidden but keep their texts.
     for (int box = 0; box < QuizScreen::kAnswerBoxes; ++box) {
         const bool shown = box < k;
-        m_screen.answers.at(static_cast<std::size_t>(box)).shown = shown;
-        m_screen.options.at(static_cast<std::size_t>(box)).shown = shown;
+        QuizScreen::AnswerBox &answer = m_screen.answers.at(static_cast<std::size_t>(box));
+        QuizScreen::Option &option = m_screen.options.at(static_cast<std::size_t>(box));
+        answer.shown = shown;
+        option.shown = shown;
         if (shown)
-            m_screen.answers.at(static_cast<std::size_t>(box)).text = shownAnswer(q, box);
+            answer.text = shownAnswer(q, box);
+        option.spokenName = SpokenTexts::optionName(box, answer.text);
     }
     for (QuizScreen::Option &option : m_screen.options)
         option.selected = false;
     m_screen.figure = question.figure;
+    m_screen.figureText = question.figureText;
 }
 
 void QuizSession::showQuestion()
@@ -133,6 +138,7 @@ void QuizSession::showQuestion()
     }
     reselectChosenOption();
     m_screen.stripColour = m_run.position(p).verdict == Verdict::Unanswered ? kRed : kGreen;
+    showAnsweredState();
 }
 
 void QuizSession::showReview()
@@ -148,11 +154,17 @@ void QuizSession::showReview()
     const bool chosenIsRight = position.chosenOption
         && matchesKey(
             m_screen.answers.at(static_cast<std::size_t>(*position.chosenOption)).text, question.key);
+    const auto marks = ReviewMarks::optionMarks(position.chosenOption, position.correctOption, chosenIsRight);
     const auto colours
         = ReviewMarks::optionColours(position.chosenOption, position.correctOption, chosenIsRight);
-    for (std::size_t option = 0; option < colours.size(); ++option)
-        m_screen.options.at(option).back = colours.at(option);
+    for (std::size_t box = 0; box < marks.size(); ++box) {
+        QuizScreen::Option &option = m_screen.options.at(box);
+        option.back = colours.at(box);
+        option.mark = marks.at(box);
+        option.spokenDescription = ReviewMarks::optionDescription(marks.at(box), option.selected);
+    }
     m_screen.stripColour = ReviewMarks::stripColour(position.verdict);
+    showAnsweredState();
     m_screen.info = ReviewMarks::infoText(position.verdict, m_settings.explanations, question.explanation);
 }
 
@@ -177,6 +189,14 @@ void QuizSession::showProgress()
     m_screen.positionBar = ProgressBars::positionBar(m_run.currentPos, n);
     m_screen.answeredBar = ProgressBars::answeredBar(m_run.answeredCount, n);
     m_screen.answeredCaption = QStringLiteral("Въведени отговори: %1/%2").arg(m_run.answeredCount).arg(n);
+    m_screen.spokenPosition = { m_run.currentPos + 1, n, SpokenTexts::positionValue(m_run.currentPos, n) };
+    m_screen.spokenAnswered = { m_run.answeredCount, n, SpokenTexts::answeredValue(m_run.answeredCount, n) };
+}
+
+void QuizSession::showAnsweredState()
+{
+    m_screen.spokenStrip
+        = SpokenTexts::answeredState(m_run.position(m_run.currentPos).verdict != Verdict::Unanswered);
 }
 
 void QuizSession::recordAnswer(int option)
@@ -198,6 +218,7 @@ void QuizSession::recordAnswer(int option)
     if (q == 0)
         m_run.firstCopyAnswer = answer;
     m_screen.stripColour = kGreen;
+    showAnsweredState();
     m_run.lastOption = option;
     composePhrase();
 }

@@ -47,6 +47,7 @@ private:
     void showQuestion();
     void showReview();
     void showProgress();
+    void showAnsweredState();
     void reselectChosenOption();
     void selectOption(int option);
 

@@ -8,6 +8,7 @@ Question guessingCheckCopy(const Question &first, int stored)
 {
     Question copy = first;
     copy.figure = QImage();
+    copy.figureText.clear();
     copy.explanation = { QStringLiteral("Обяснение %1").arg(stored + 1) };
     return copy;
 }

@@ -241,6 +241,61 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedRunSize,
         RunSize { "TwentyNineWithoutCheck", 29, '0', 29 }, RunSize { "TwentyEightAndTheCopy", 28, '1', 29 }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A pupil who cannot see a figure hears its description instead: a figure
+// needs one, and it is checked as every other text of the bank.
+struct FigureTextCase
+{
+    const char *name;
+    const char *figureText;
+    const char *fault;
+};
+
+class FigureTextCheck : public ::testing::TestWithParam<FigureTextCase>
+{
+};
+
+TEST_P(FigureTextCheck, FaultsAsATeacherReadsThem)
+{
+    BankFile file = Fixture::bank(4);
+    file.questions[2].figureFile = QStringLiteral("f.jpg");
+    file.questions[2].figureText = QString::fromUtf8(GetParam().figureText);
+    EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FigureTextCheck,
+    ::testing::Values(FigureTextCase { "WithItsText", "Триъгълник ABC с ъгъл 60° при A", "" },
+        FigureTextCase { "WithoutText", "",
+            "Въпрос №3: чертежът „f.jpg“ няма описание с думи (figureText) за ученик, който не вижда "
+            "чертежа." },
+        FigureTextCase { "WithBlanksForText", " \t ",
+            "Въпрос №3: чертежът „f.jpg“ няма описание с думи (figureText) за ученик, който не вижда "
+            "чертежа." },
+        FigureTextCase { "WithABellInItsText", "Ъгъл\a x",
+            "Въпрос №3, описание на чертежа: управляващ знак U+0007 на позиция 5; в текст са позволени "
+            "само нов ред и табулация." },
+        FigureTextCase { "WithARunOf201Characters",
+            "Ъгъл "
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxx"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxx"
+            "x",
+            "Въпрос №3, описание на чертежа: 201 знака подред без интервал, от позиция 6; прозорецът може да "
+            "пренесе на нов ред най-много 200." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A description without its figure is never heard; most likely the teacher
+// forgot to name the figure.
+TEST(BankWarning, FigureTextWithoutAFigure)
+{
+    BankFile file = Fixture::bank(3);
+    file.questions[1].figureText = QStringLiteral("Триъгълник ABC");
+    EXPECT_TRUE(checkBank(file).isEmpty()) << checkBank(file).join(u'\n').toStdString();
+    EXPECT_EQ(bankWarnings(file).join(u'\n').toStdString(),
+        "Въпрос №2: има описание на чертеж (figureText), но няма чертеж (figure); описанието няма да се "
+        "използва.");
+}
+
 TEST(RefusedBank, ReportsEveryFaultAtOnce)
 {
     BankFile file = Fixture::bank(2);

@@ -70,6 +70,7 @@ protected:
     {
         BankFile file = Fixture::bank(5);
         file.questions[1].figureFile = QString::fromUtf8(GetParam().figure);
+        file.questions[1].figureText = QStringLiteral("Права линия");
         const Fixture::Folder folder(file);
         GetParam().layOut(folder.path(), m_elsewhere.path());
         return loadBank(folder.path());
@@ -167,6 +168,7 @@ TEST_P(RefusedFigureName, IsRefusedBeforeTheBuildMeetsIt)
     const QString name = QString::fromUtf8(GetParam());
     BankFile file = Fixture::bank(5);
     file.questions[1].figureFile = name;
+    file.questions[1].figureText = QStringLiteral("Права линия");
     const Fixture::Folder folder(file);
     QFile figure(QDir(folder.path()).filePath(name));
     if (figure.open(QIODevice::WriteOnly))
@@ -229,6 +231,8 @@ TEST(AcceptedFigure, LinkInsideTheFolder)
     BankFile file = Fixture::bank(4);
     file.questions[1].figureFile = QStringLiteral("f.jpg");
     file.questions[2].figureFile = QStringLiteral("g.jpg");
+    file.questions[1].figureText = QStringLiteral("Права линия");
+    file.questions[2].figureText = QStringLiteral("Права линия");
     const Fixture::Folder folder(file);
     writeFile(inside(folder.path(), "g.jpg"), jpeg({ 20, 10 }));
     ASSERT_TRUE(QFile::link(QStringLiteral("g.jpg"), inside(folder.path(), "f.jpg")));
@@ -242,6 +246,7 @@ TEST(BankWarning, UnusedFilesAreNamedAndLeftOut)
 {
     BankFile file = Fixture::bank(4);
     file.questions[0].figureFile = QStringLiteral("used.jpg");
+    file.questions[0].figureText = QStringLiteral("Права линия");
     const Fixture::Folder folder(file);
     const QDir dir(folder.path());
     writeFile(dir.filePath(QStringLiteral("used.jpg")), jpeg({ 20, 10 }));

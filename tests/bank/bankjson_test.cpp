@@ -115,12 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedBankFile,
         BrokenJson { "FigureWithACapital",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "Figure": "f.jpg"})"),
             "Въпрос №2: непознато поле „Figure“ (ред 5, знак 58); позволени са text, answers, key, figure, "
-            "explanation." },
+            "figureText, explanation." },
         BrokenJson { "ExplanationMisspelt",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "explanaton": ["x"]})"),
             "Въпрос №2: непознато поле „explanaton“ (ред 5, знак 58); позволени са text, answers, key, "
-            "figure, "
-            "explanation." },
+            "figure, figureText, explanation." },
         BrokenJson { "UnknownRootField",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})", "\n  \"Settings\": [],"),
             "bank.json: непознато поле „Settings“ (ред 3, знак 3); позволени са settings, note, "
@@ -150,7 +149,14 @@ INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
             "„_“ и „.“, без „.“ в началото." },
         BrokenJson { "FigureNotAName",
             R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": true}]})",
-            "Въпрос №1: чертежът (figure) трябва да е име на файл (ред 1, знак 75)." }),
+            "Въпрос №1: чертежът (figure) трябва да е име на файл (ред 1, знак 75)." },
+        BrokenJson { "FigureTextNotText",
+            R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figureText": ["ъгъл"]}]})",
+            "Въпрос №1: описанието на чертежа (figureText) не е текст (ред 1, знак 79)." },
+        BrokenJson { "FigureTextMisspelt",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "figuretext": "ъгъл"})"),
+            "Въпрос №2: непознато поле „figuretext“ (ред 5, знак 58); позволени са text, answers, key, "
+            "figure, figureText, explanation." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RefusedBankFile, MissingFolderIsNamed)

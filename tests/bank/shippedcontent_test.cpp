@@ -62,6 +62,26 @@ TEST_F(ShippedContent, QuestionsZeroToSeventeenHaveFiguresOfTheirSizeAndNoOtherH
     }
 }
 
+// A screen reader reads a figure's text alternative in one go: each figure
+// has one sentence of its own. Questions 10 and 17 show the same drawing at
+// two heights, so they share their text; no other two figures do.
+TEST_F(ShippedContent, EachFigureHasAShortTextOfItsOwn)
+{
+    constexpr qsizetype kShort = 200;
+    const auto sameDrawing = [](int q, int other) { return q == 17 && other == 10; };
+    for (int q = 0; q < 20; ++q) {
+        const QString &text = question(q).figureText;
+        EXPECT_EQ(text.isEmpty(), question(q).figure.isNull()) << "question " << q;
+        if (text.isEmpty())
+            continue;
+        EXPECT_LE(text.size(), kShort) << "question " << q;
+        EXPECT_TRUE(text.front().isUpper() && text.endsWith(u'.')) << "question " << q;
+        for (int other = 0; other < q; ++other)
+            EXPECT_EQ(text == question(other).figureText, sameDrawing(q, other))
+                << "questions " << other << " and " << q;
+    }
+}
+
 // Lines of the worked solution of questions 0 to 19.
 constexpr std::array<int, 20> kExplanationLines
     = { 14, 6, 7, 9, 10, 7, 4, 8, 7, 5, 5, 4, 9, 4, 14, 7, 6, 6, 1, 4 };
@@ -133,6 +153,7 @@ TEST_F(ShippedContent, EveryTextCanBeWrittenInTheCyrillicCodePage)
             expectEncodable(row, where);
         for (const QString &row : question(q).explanation)
             expectEncodable(row, where + ", explanation");
+        expectEncodable(question(q).figureText, where + ", figure text");
     }
     for (const QString &row : readBankFolder(QString::fromLatin1(kShippedBankFolder)).file.settings)
         expectEncodable(row, "settings");

@@ -9,12 +9,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -198,6 +200,32 @@ TEST_F(QuizWindowTest, ClicksReachTheSessionAndEveryWidgetShowsItsScreen)
     click(option(2));
     EXPECT_EQ(window->session().run().position(0).chosenOption, 1);
     expectRendered();
+}
+
+// The options form one exclusive group. A click on the option already chosen
+// still answers; showing a position without an answer clears every option,
+// which is no click and answers nothing.
+TEST_F(QuizWindowTest, OptionsAnswerOnlyWhenClicked)
+{
+    auto *group = window->findChild<QButtonGroup *>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->exclusive());
+    QSignalSpy answered(group, &QButtonGroup::idClicked);
+    click(option(2));
+    click(option(2));
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_EQ(answered.at(1).at(0).toInt(), 2);
+    click(option(1));
+    EXPECT_FALSE(option(2)->isChecked());
+
+    click(button("Command1(0)"));
+    EXPECT_EQ(answered.size(), 3);
+    for (int index = 0; index < 5; ++index)
+        EXPECT_FALSE(option(index)->isChecked()) << index;
+    EXPECT_EQ(window->session().run().position(1).chosenOption, std::nullopt);
+    click(button("Command1(1)"));
+    EXPECT_EQ(answered.size(), 3);
+    EXPECT_TRUE(option(1)->isChecked());
 }
 
 TEST_F(QuizWindowTest, ButtonFacesAreFlatInTheirBackColour)

@@ -9,6 +9,11 @@ constexpr quint32 N = kWindowBlue;
 constexpr quint32 G = kGreen;
 constexpr quint32 R = kRed;
 
+using Mark = ReviewMarks::Mark;
+constexpr Mark o = Mark::None;
+constexpr Mark V = Mark::Right;
+constexpr Mark X = Mark::Wrong;
+
 struct MarkRow
 {
     const char *name;
@@ -16,27 +21,58 @@ struct MarkRow
     std::optional<int> correct;
     bool chosenIsRight;
     std::array<quint32, 5> colours;
+    std::array<Mark, 5> marks;
 };
 
 class OptionColours : public ::testing::TestWithParam<MarkRow>
 {
 };
 
-TEST_P(OptionColours, MarkTheChoiceAndTheKey)
+// The sign beside a caption says what its colour says, for a pupil who
+// cannot tell green from red.
+TEST_P(OptionColours, MarkTheChoiceAndTheKeyByColourAndBySign)
 {
     const MarkRow &row = GetParam();
     EXPECT_EQ(ReviewMarks::optionColours(row.chosen, row.correct, row.chosenIsRight), row.colours);
+    EXPECT_EQ(ReviewMarks::optionMarks(row.chosen, row.correct, row.chosenIsRight), row.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OptionColours,
-    ::testing::Values(MarkRow { "Right", 2, 2, true, { N, N, G, N, N } },
-        MarkRow { "WrongWithTheKeyShown", 0, 3, false, { R, N, N, G, N } },
-        MarkRow { "WrongWithNoKeyShown", 1, std::nullopt, false, { N, R, N, N, N } },
-        MarkRow { "Unanswered", std::nullopt, 1, false, { N, N, N, N, N } },
+    ::testing::Values(MarkRow { "Right", 2, 2, true, { N, N, G, N, N }, { o, o, V, o, o } },
+        MarkRow { "WrongWithTheKeyShown", 0, 3, false, { R, N, N, G, N }, { X, o, o, V, o } },
+        MarkRow { "WrongWithNoKeyShown", 1, std::nullopt, false, { N, R, N, N, N }, { o, X, o, o, o } },
+        MarkRow { "Unanswered", std::nullopt, 1, false, { N, N, N, N, N }, { o, o, o, o, o } },
         // Two boxes equal to the key: the higher one is recorded, the lower
         // one chosen and right.
-        MarkRow { "RightUnderTheLowerOfTwoKeys", 0, 2, true, { G, N, G, N, N } },
-        MarkRow { "FifthOption", 4, 4, true, { N, N, N, N, G } }),
+        MarkRow { "RightUnderTheLowerOfTwoKeys", 0, 2, true, { G, N, G, N, N }, { V, o, V, o, o } },
+        MarkRow { "FifthOption", 4, 4, true, { N, N, N, N, G }, { o, o, o, o, V } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct DescriptionRow
+{
+    const char *name;
+    Mark mark;
+    bool chosen;
+    const char *description;
+};
+
+class OptionDescription : public ::testing::TestWithParam<DescriptionRow>
+{
+};
+
+TEST_P(OptionDescription, SaysWhetherChosenRightOrBoth)
+{
+    const DescriptionRow &row = GetParam();
+    EXPECT_EQ(ReviewMarks::optionDescription(row.mark, row.chosen).toStdString(), row.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OptionDescription,
+    ::testing::Values(DescriptionRow { "ChosenAndRight", Mark::Right, true, "Избран и верен отговор" },
+        DescriptionRow { "RightOnly", Mark::Right, false, "Верен отговор" },
+        DescriptionRow { "ChosenAndWrong", Mark::Wrong, true, "Избран, грешен отговор" },
+        // An unanswered position marks nothing, so the selected state alone
+        // never makes a description.
+        DescriptionRow { "Unmarked", Mark::None, false, "" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReviewStrip, GreenOnlyForARightAnswer)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -386,6 +387,94 @@ TEST_F(ShippedSession, WrongAnswerIsRedAndTheKeyGreen)
     EXPECT_EQ(screen().options[1].back, kWindowBlue);
     EXPECT_EQ(screen().stripColour, kRed);
 }
+
+// What a screen reader is given. Position 0 shows question 2, whose answers
+// stand in bank order, "91°30\";" under A and the key "88°30\";  " under C.
+
+TEST_F(ShippedSession, OptionsAreNamedByLetterAndAnswerAndTheFigureByItsText)
+{
+    const std::array<const char *, 4> names
+        = { "Отговор A: 91°30\";", "Отговор B: 87;", "Отговор C: 88°30\";", "Отговор D: никое от тези;" };
+    for (std::size_t box = 0; box < names.size(); ++box)
+        EXPECT_EQ(screen().options[box].spokenName.toStdString(), names[box]) << box;
+    EXPECT_EQ(
+        screen().figureText.toStdString(), "Триъгълник ABC с ъгли x при A, 4x+17° при B и 3x+20° при C.");
+    // Position 8 shows question 18, which has no figure.
+    goTo(*session, 8);
+    EXPECT_TRUE(screen().figure.isNull());
+    EXPECT_EQ(screen().figureText, QString());
+    EXPECT_EQ(screen().options[0].spokenName.toStdString(),
+        "Отговор A: Външен ъгъл на триъгълник се нарича съседен на кой да е негов вътрешен ъгъл.");
+}
+
+using Mark = ReviewMarks::Mark;
+
+struct SpokenRow
+{
+    const char *name;
+    std::function<void(QuizSession &)> steps;
+    const char *strip;
+    const char *position;
+    const char *answered;
+    std::array<Mark, 4> marks;
+    std::array<const char *, 4> descriptions;
+};
+
+class SpokenScreen : public ShippedSession, public ::testing::WithParamInterface<SpokenRow>
+{
+};
+
+TEST_P(SpokenScreen, SaysWhatTheColoursShow)
+{
+    const SpokenRow &row = GetParam();
+    row.steps(*session);
+    EXPECT_EQ(screen().spokenStrip.toStdString(), row.strip);
+    EXPECT_EQ(screen().spokenPosition.text.toStdString(), row.position);
+    EXPECT_EQ(screen().spokenAnswered.text.toStdString(), row.answered);
+    EXPECT_EQ(screen().spokenAnswered.count, session->run().answeredCount);
+    EXPECT_EQ(screen().spokenAnswered.of, 21);
+    EXPECT_EQ(screen().spokenPosition.count, session->run().currentPos + 1);
+    for (std::size_t box = 0; box < row.marks.size(); ++box) {
+        EXPECT_EQ(screen().options[box].mark, row.marks[box]) << box;
+        EXPECT_EQ(screen().options[box].spokenDescription.toStdString(), row.descriptions[box]) << box;
+    }
+}
+
+constexpr Mark o = Mark::None;
+constexpr Mark V = Mark::Right;
+constexpr Mark X = Mark::Wrong;
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpokenScreen,
+    ::testing::Values(SpokenRow { "Opened", [](QuizSession &) {}, "Няма въведен отговор", "Въпрос 1 от 21",
+                          "Въведени отговори 0 от 21", { o, o, o, o }, { "", "", "", "" } },
+        // Test mode never tells which answer is right.
+        SpokenRow { "AnsweredWrongInTestMode", [](QuizSession &s) { s.answer(0); }, "Има въведен отговор",
+            "Въпрос 1 от 21", "Въведени отговори 1 от 21", { o, o, o, o }, { "", "", "", "" } },
+        SpokenRow { "NextPositionNotYetAnswered",
+            [](QuizSession &s) {
+                s.answer(2);
+                s.forward();
+            },
+            "Няма въведен отговор", "Въпрос 2 от 21", "Въведени отговори 1 от 21", { o, o, o, o },
+            { "", "", "", "" } },
+        SpokenRow { "ReviewOfARightAnswer",
+            [](QuizSession &s) {
+                s.answer(2);
+                s.evaluate();
+            },
+            "Има въведен отговор", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { o, o, V, o },
+            { "", "", "Избран и верен отговор", "" } },
+        SpokenRow { "ReviewOfAWrongAnswer",
+            [](QuizSession &s) {
+                s.answer(0);
+                s.evaluate();
+            },
+            "Има въведен отговор", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { X, o, V, o },
+            { "Избран, грешен отговор", "", "Верен отговор", "" } },
+        SpokenRow { "ReviewOfAnUnansweredPosition", [](QuizSession &s) { s.evaluate(); },
+            "Няма въведен отговор", "Въпрос 1 от 21", "Въведени отговори 0 от 21", { o, o, o, o },
+            { "", "", "", "" } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShippedSession, AuthorReplacesTheReviewTextUntilTheNextDisplay)
 {

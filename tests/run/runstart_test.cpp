@@ -61,6 +61,9 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     EXPECT_EQ(copy.key, QStringLiteral("108°;"));
     EXPECT_TRUE(copy.figure.isNull());
     EXPECT_FALSE(first.figure.isNull());
+    // Without its figure the copy has nothing to describe either.
+    EXPECT_TRUE(copy.figureText.isEmpty());
+    EXPECT_FALSE(first.figureText.isEmpty());
     // The copy keeps the spare explanation slot of its index.
     EXPECT_EQ(copy.explanation, QStringList({ QStringLiteral("Обяснение 21") }));
     for (int q = 0; q < 20; ++q)

@@ -188,6 +188,16 @@ void expectAgrees(const QuizSession &session, const Model &model)
     const auto c = model.chosen[static_cast<std::size_t>(pos)];
     const bool isRight = model.right(pos);
     EXPECT_EQ(screen.stripColour, (model.review ? isRight : c.has_value()) ? kModelGreen : kModelRed);
+    // What a screen reader is given says what the colours say.
+    EXPECT_EQ(screen.spokenStrip,
+        c ? QStringLiteral("Има въведен отговор") : QStringLiteral("Няма въведен отговор"));
+    EXPECT_EQ(screen.spokenPosition,
+        (QuizScreen::SpokenProgress {
+            pos + 1, model.n, QStringLiteral("Въпрос %1 от %2").arg(pos + 1).arg(model.n) }));
+    EXPECT_EQ(screen.spokenAnswered,
+        (QuizScreen::SpokenProgress { model.answered(), model.n,
+            QStringLiteral("Въведени отговори %1 от %2").arg(model.answered()).arg(model.n) }));
+    EXPECT_EQ(screen.figureText.isEmpty(), screen.figure.isNull());
     for (int j = 0; j < 5; ++j) {
         const QuizScreen::Option &option = screen.options[static_cast<std::size_t>(j)];
         ASSERT_EQ(option.shown, j < model.answersAt(pos)) << "option " << j;
@@ -197,13 +207,27 @@ void expectAgrees(const QuizSession &session, const Model &model)
         EXPECT_EQ(option.selected, c == j) << "option " << j;
         EXPECT_EQ(option.enabled, !model.review) << "option " << j;
         quint32 back = model.review ? kModelNeutral : kModelGreen;
+        ReviewMarks::Mark mark = ReviewMarks::Mark::None;
+        QString description;
         if (model.review && c) {
-            if (j == *c)
+            if (j == *c) {
                 back = isRight ? kModelGreen : kModelRed;
-            else if (model.keyBox(pos) == j)
+                mark = isRight ? ReviewMarks::Mark::Right : ReviewMarks::Mark::Wrong;
+                description = isRight ? QStringLiteral("Избран и верен отговор")
+                                      : QStringLiteral("Избран, грешен отговор");
+            } else if (model.keyBox(pos) == j) {
                 back = kModelGreen;
+                mark = ReviewMarks::Mark::Right;
+                description = QStringLiteral("Верен отговор");
+            }
         }
         EXPECT_EQ(option.back, back) << "option " << j;
+        EXPECT_EQ(option.mark, mark) << "option " << j;
+        EXPECT_EQ(option.spokenDescription, description) << "option " << j;
+        EXPECT_EQ(option.spokenName,
+            QStringLiteral("Отговор ") + QChar(u"ABCDE"[j]) + QStringLiteral(": ")
+                + model.boxText(pos, j).simplified())
+            << "option " << j;
     }
 
     QString info;

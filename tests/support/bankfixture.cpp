@@ -44,6 +44,8 @@ QByteArray toJson(const BankFile &bank)
             object.insert("key", *q.key);
         if (!q.figureFile.isEmpty())
             object.insert("figure", q.figureFile);
+        if (!q.figureText.isEmpty())
+            object.insert("figureText", q.figureText);
         if (!q.explanation.isEmpty())
             object.insert("explanation", QJsonArray::fromStringList(q.explanation));
         questions.append(object);

@@ -1,0 +1,113 @@
+#include "quiz_window/accessibility.h"
+
+#include "quiz_window/ellipseshape.h"
+#include "quiz_window/optionbutton.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// Qt calls an option a check box unless it is auto-exclusive, which the
+// buttons of a group are not. Its Toggle also checks a button without a
+// click, so no answer would be recorded, and does nothing at all on the
+// option already chosen.
+class OptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit OptionAccessible(OptionButton *option)
+        : QAccessibleWidget(option, QAccessible::RadioButton)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction() << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    // Choosing an option, by whatever action, is a click: it records the
+    // answer, the one already chosen included.
+    void doAction(const QString &action) override
+    {
+        if (action == toggleAction() || action == pressAction())
+            option()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    OptionButton *option() const { return static_cast<OptionButton *>(widget()); }
+};
+
+// A bar is drawn as two shapes; its done part speaks for the whole bar, and
+// the rest, which only draws, stays out of a screen reader's way.
+class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit BarAccessible(EllipseShape *shape)
+        : QAccessibleWidget(shape, QAccessible::ProgressBar)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && progress())
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!progress())
+            state.invisible = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value && progress())
+            return progress()->text;
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return progress() ? progress()->count : 0; }
+    // A bar only shows the run; nothing sets it from outside.
+    void setCurrentValue(const QVariant &) override { }
+    QVariant maximumValue() const override { return progress() ? progress()->of : 0; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    const std::optional<QuizScreen::SpokenProgress> &progress() const
+    {
+        return static_cast<EllipseShape *>(widget())->spokenProgress();
+    }
+};
+
+QAccessibleInterface *createAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("OptionButton"))
+        return new OptionAccessible(qobject_cast<OptionButton *>(object));
+    if (className == QLatin1String("EllipseShape"))
+        return new BarAccessible(qobject_cast<EllipseShape *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    // Qt keeps a factory only once, however often it is installed.
+    QAccessible::installFactory(createAccessible);
+}

@@ -1,0 +1,28 @@
+#include "run/spokentexts.h"
+
+namespace SpokenTexts {
+
+QString optionName(int option, const QString &answer)
+{
+    // The letters are the Latin capitals of the captions; a box's line breaks
+    // and trailing blanks mean nothing when read out.
+    const QChar letter(static_cast<char16_t>(u'A' + option));
+    return QStringLiteral("Отговор %1: %2").arg(letter, answer.simplified());
+}
+
+QString answeredState(bool answered)
+{
+    return answered ? QStringLiteral("Има въведен отговор") : QStringLiteral("Няма въведен отговор");
+}
+
+QString positionValue(int position, int n)
+{
+    return QStringLiteral("Въпрос %1 от %2").arg(position + 1).arg(n);
+}
+
+QString answeredValue(int answered, int n)
+{
+    return QStringLiteral("Въведени отговори %1 от %2").arg(answered).arg(n);
+}
+
+} // namespace SpokenTexts

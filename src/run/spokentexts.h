@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What a screen reader says of the window's controls, beyond their captions.
+namespace SpokenTexts {
+
+// An option by its letter and the answer it stands for: "Отговор B: 30°".
+QString optionName(int option, const QString &answer);
+
+// Whether the position shown has an answer, which the strip shows by colour.
+QString answeredState(bool answered);
+
+// The value of the position bar, from 1: "Въпрос 5 от 21".
+QString positionValue(int position, int n);
+
+// The value of the answered bar: "Въведени отговори 3 от 21".
+QString answeredValue(int answered, int n);
+
+} // namespace SpokenTexts

@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""Reads velt as a screen reader does, through the AT-SPI accessibility bus.
+
+Starts the program with Qt's accessibility bridge on, finds the question
+shown and checks what the tree says of it: the options are radio buttons
+named by their letter and answer, the question box is named "Въпрос", the
+figure carries the text alternative of the bank. Then it chooses option A and
+presses "Оценяване" through their accessible actions, as a screen reader
+user would, and checks that review describes the chosen and the right answer.
+
+Usage: screen_reader_test.py <velt> <bank.json>
+Run it on a display with a D-Bus session bus, e.g. under
+xvfb-run and dbus-run-session.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+LETTERS = "ABCDE"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, seconds=20.0):
+    """Polls probe() until it gives something, for at most `seconds`."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise Failure("gave up waiting for " + what)
+
+
+def application(name):
+    desktop = Atspi.get_desktop(0)
+    for index in range(desktop.get_child_count()):
+        child = desktop.get_child_at_index(index)
+        if child is not None and child.get_name() == name:
+            return child
+    return None
+
+
+def walk(node):
+    yield node
+    for index in range(node.get_child_count()):
+        child = node.get_child_at_index(index)
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def nodes(app, role, name=None):
+    return [node for node in walk(app)
+            if node.get_role() == role and (name is None or node.get_name() == name)]
+
+
+def only(app, role, name):
+    found = nodes(app, role, name)
+    if len(found) != 1:
+        raise Failure("expected one %s named %r, found %d" % (role.value_nick, name, len(found)))
+    return found[0]
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def act(node, action_name):
+    for index in range(Atspi.Action.get_n_actions(node)):
+        if Atspi.Action.get_action_name(node, index) == action_name:
+            Atspi.Action.do_action(node, index)
+            return
+    raise Failure("%r offers no action %r" % (node.get_name(), action_name))
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+    print("ok: " + message)
+
+
+def read_question(app, bank):
+    question_text = text_of(only(app, Atspi.Role.TEXT, "Въпрос"))
+    matches = [q for q in bank["questions"] if q["text"] == question_text.replace("\n", "\r\n")]
+    check(len(matches) == 1, "the box named 'Въпрос' holds a question of the bank: %r" % question_text)
+    return matches[0]
+
+
+def options_of(app):
+    return [node for node in nodes(app, Atspi.Role.RADIO_BUTTON) if showing(node)]
+
+
+def check_figure(app, question):
+    figures = nodes(app, Atspi.Role.IMAGE)
+    if "figure" in question:
+        check(len(figures) == 1 and figures[0].get_name() == question["figureText"],
+              "the figure is described as %r" % question["figureText"])
+    else:
+        check(len(figures) == 0, "a question without a figure shows no image")
+
+
+def page(app, bank, button_name):
+    """Presses Forward or Back of test mode and waits for the next question."""
+    before = text_of(only(app, Atspi.Role.TEXT, "Въпрос"))
+    buttons = [node for node in nodes(app, Atspi.Role.PUSH_BUTTON, button_name) if showing(node)]
+    act(buttons[0], "Press")
+    wait_for("another question", lambda: text_of(only(app, Atspi.Role.TEXT, "Въпрос")) != before)
+    return read_question(app, bank)
+
+
+def check_test_mode(app, question):
+    answers = question["answers"]
+    radios = options_of(app)
+    check(len(nodes(app, Atspi.Role.CHECK_BOX)) == 0, "no option is announced as a check box")
+    check(len(radios) == len(answers), "%d options shown as radio buttons" % len(answers))
+    shown = []
+    for index, radio in enumerate(radios):
+        box = text_of(only(app, Atspi.Role.TEXT, "Отговор " + LETTERS[index]))
+        shown.append(box)
+        expected = "Отговор %s: %s" % (LETTERS[index], " ".join(box.split()))
+        check(radio.get_name() == expected, "option %d is named %r" % (index, expected))
+        check(radio.get_description() == "", "option %d tells nothing of right or wrong in test mode" % index)
+    check(sorted(shown) == sorted(answers), "the answer boxes hold the answers of the question")
+    check_figure(app, question)
+    return shown
+
+
+def check_review(app, question, shown):
+    key = question["key"]
+    radios = options_of(app)
+    chosen_right = shown[0] == key
+    for index, radio in enumerate(radios):
+        if index == 0:
+            expected = "Избран и верен отговор" if chosen_right else "Избран, грешен отговор"
+        elif shown[index] == key:
+            expected = "Верен отговор"
+        else:
+            expected = ""
+        check(radio.get_description() == expected,
+              "in review option %s is described as %r" % (LETTERS[index], expected))
+    check(radios[0].get_state_set().contains(Atspi.StateType.CHECKED), "the chosen option A is checked")
+
+
+def run(velt, bank):
+    app = wait_for("velt on the accessibility bus", lambda: application("velt"))
+    question = read_question(app, bank)
+    shown = check_test_mode(app, question)
+    # Should the run begin with a question without a figure, the pupil pages
+    # on to the first one that has one, and back.
+    steps = 0
+    shown_now = question
+    while "figure" not in shown_now and any("figure" in q for q in bank["questions"]):
+        shown_now = page(app, bank, "Напред")
+        steps += 1
+    if steps:
+        check_figure(app, shown_now)
+        for _ in range(steps):
+            shown_now = page(app, bank, "Назад")
+        check(shown_now == question, "Back shows the first question again")
+
+    act(options_of(app)[0], "Toggle")
+    strip = wait_for("the strip to say the question is answered",
+                     lambda: nodes(app, Atspi.Role.FILLER, "Има въведен отговор"))
+    check(len(strip) == 1, "Toggle on option A recorded the answer")
+    check(options_of(app)[0].get_state_set().contains(Atspi.StateType.CHECKED), "option A is checked")
+
+    act(only(app, Atspi.Role.PUSH_BUTTON, "Оценяване"), "Press")
+    wait_for("review", lambda: any(radio.get_description() for radio in options_of(app)))
+    # Review opens at the first position, the one answered.
+    check(read_question(app, bank) == question, "review shows the question answered")
+    check_review(app, question, shown)
+
+
+def main():
+    velt, bank_path = sys.argv[1], sys.argv[2]
+    with open(bank_path, encoding="utf-8") as file:
+        bank = json.load(file)
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    environment.pop("QT_QPA_PLATFORM", None)
+    program = subprocess.Popen([velt], env=environment)
+    try:
+        run(velt, bank)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+        launcher.terminate()
+        launcher.wait(timeout=10)
+    print("the screen reader reading passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

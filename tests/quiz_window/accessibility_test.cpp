@@ -1,0 +1,187 @@
+// What a screen reader is told of the window, read through Qt's accessibility
+// interfaces, which its AT-SPI bridge passes on unchanged.
+#include "quiz_window/quizwindow.h"
+#include "run/quizsession.h"
+#include "support/sessionfixture.h"
+#include "support/windowfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QButtonGroup>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// The shipped test with step 2 and every answer order "1234": position 0
+// shows question 2, "91°30\";" under A and its key "88°30\";  " under C.
+class AccessibleWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = Fixture::openWindow(Fixture::runDraws(0.75, 21));
+        ASSERT_NE(window, nullptr);
+    }
+    QAccessibleInterface *accessible(const char *designName) const
+    {
+        QWidget *widget = Fixture::control<QWidget>(*window, QString::fromLatin1(designName));
+        EXPECT_NE(widget, nullptr) << designName;
+        return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+    }
+    const RunState &run() const { return window->session().run(); }
+
+    std::unique_ptr<QuizWindow> window;
+};
+
+struct SpokenControl
+{
+    const char *control;
+    QAccessible::Role role;
+    const char *name;
+    const char *description;
+    const char *value;
+};
+
+void expectSpoken(QAccessibleInterface *accessible, const SpokenControl &row)
+{
+    SCOPED_TRACE(row.control);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), row.role);
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.name);
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), row.description);
+    if (row.value) {
+        EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), row.value);
+    }
+}
+
+// Every control a pupil meets at position 0, as a screen reader names it.
+const SpokenControl kTestMode[] = {
+    { "Label1(0)", QAccessible::StaticText, "ВЕЛТ по Геометрия - мярка на ъгли", "", nullptr },
+    { "Command1(0)", QAccessible::Button, "Напред", "", nullptr },
+    { "Command1(1)", QAccessible::Button, "Назад", "", nullptr },
+    { "Text2(0)", QAccessible::EditableText, "Въпрос", "", nullptr },
+    { "Text2(1)", QAccessible::EditableText, "Отговор A", "", nullptr },
+    { "Text2(2)", QAccessible::EditableText, "Отговор B", "", nullptr },
+    { "Text2(3)", QAccessible::EditableText, "Отговор C", "", nullptr },
+    { "Text2(4)", QAccessible::EditableText, "Отговор D", "", nullptr },
+    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "", nullptr },
+    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "", nullptr },
+    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "", nullptr },
+    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "", nullptr },
+    { "Label1(4)", QAccessible::StaticText, "Въведен отговор: ", "", nullptr },
+    { "Picture1", QAccessible::Client, "Няма въведен отговор", "", nullptr },
+    { "Text2(6)", QAccessible::EditableText, "Фраза с избрания отговор", "", nullptr },
+    { "Shape1(0)", QAccessible::ProgressBar, "Позиция в теста", "", "Въпрос 1 от 21" },
+    { "Shape2(0)", QAccessible::ProgressBar, "Въведени отговори", "", "Въведени отговори 0 от 21" },
+    { "Command2(0)", QAccessible::Button, "Оценяване", "", nullptr },
+    { "Label1(2)", QAccessible::StaticText, "Въведени отговори: 0/21", "", nullptr },
+    { "Label1(1)", QAccessible::StaticText, "Резултат: ", "", nullptr },
+    { "Picture2", QAccessible::Graphic, "Триъгълник ABC с ъгли x при A, 4x+17° при B и 3x+20° при C.", "",
+        nullptr },
+    { "Text1(0)", QAccessible::EditableText, "Информация и обяснения", "", nullptr },
+};
+
+TEST_F(AccessibleWindow, TestModeNamesEveryControlAndTellsNoAnswer)
+{
+    for (const SpokenControl &row : kTestMode)
+        expectSpoken(accessible(row.control), row);
+}
+
+// Position 0 answered with A, which is wrong, then evaluated: review opens at
+// position 0.
+const SpokenControl kReview[] = {
+    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "Избран, грешен отговор", nullptr },
+    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "", nullptr },
+    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "Верен отговор", nullptr },
+    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "", nullptr },
+    { "Picture1", QAccessible::Client, "Има въведен отговор", "", nullptr },
+    { "Shape2(0)", QAccessible::ProgressBar, "Въведени отговори", "", "Въведени отговори 1 от 21" },
+    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "", nullptr },
+    { "Label1(3)", QAccessible::StaticText, "Частично!", "", nullptr },
+};
+
+TEST_F(AccessibleWindow, ReviewSaysWhichOptionIsChosenAndWhichIsRight)
+{
+    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Option1(0)")));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
+    ASSERT_EQ(window->session().mode(), QuizSession::Mode::Review);
+    for (const SpokenControl &row : kReview)
+        expectSpoken(accessible(row.control), row);
+    EXPECT_EQ(accessible("Option1(0)")->state().checked, 1);
+    EXPECT_EQ(accessible("Option1(0)")->state().disabled, 1);
+}
+
+TEST_F(AccessibleWindow, ABarGivesItsCountAsANumberAndItsRestStaysSilent)
+{
+    QAccessibleInterface *bar = accessible("Shape1(0)");
+    ASSERT_NE(bar->valueInterface(), nullptr);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 1);
+    EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 21);
+    EXPECT_EQ(accessible("Shape1(1)")->valueInterface(), nullptr);
+    EXPECT_EQ(accessible("Shape1(1)")->state().invisible, 1);
+    EXPECT_EQ(bar->state().invisible, 0);
+}
+
+// The accessible actions of an option answer as a click does: they reach the
+// window's answer handler, the option already chosen included, which Qt's
+// own Toggle would leave without a word.
+struct OptionAction
+{
+    const char *name;
+    std::function<QString()> action;
+    int first;
+    int second;
+};
+
+class OptionActions : public AccessibleWindow, public ::testing::WithParamInterface<OptionAction>
+{
+};
+
+TEST_P(OptionActions, RecordTheAnswerAsAClickDoes)
+{
+    const OptionAction &row = GetParam();
+    auto *group = window->findChild<QButtonGroup *>();
+    ASSERT_NE(group, nullptr);
+    QSignalSpy answered(group, &QButtonGroup::idClicked);
+    const auto act = [&](int option) {
+        const QByteArray name = QStringLiteral("Option1(%1)").arg(option).toLatin1();
+        QAccessibleInterface *accessible = this->accessible(name.constData());
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(row.action()));
+        accessible->actionInterface()->doAction(row.action());
+    };
+    act(row.first);
+    act(row.second);
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_EQ(answered.at(0).at(0).toInt(), row.first);
+    EXPECT_EQ(answered.at(1).at(0).toInt(), row.second);
+    EXPECT_EQ(run().position(0).chosenOption, row.second);
+    EXPECT_EQ(run().answeredCount, 1);
+    for (int option = 0; option < 4; ++option) {
+        const QByteArray name = QStringLiteral("Option1(%1)").arg(option).toLatin1();
+        EXPECT_EQ(accessible(name.constData())->state().checked, option == row.second ? 1 : 0) << option;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OptionActions,
+    ::testing::Values(OptionAction { "ToggleAThenB", &QAccessibleActionInterface::toggleAction, 0, 1 },
+        OptionAction { "PressAThenB", &QAccessibleActionInterface::pressAction, 0, 1 },
+        OptionAction { "ToggleTheChosenOptionAgain", &QAccessibleActionInterface::toggleAction, 2, 2 },
+        OptionAction { "PressTheChosenOptionAgain", &QAccessibleActionInterface::pressAction, 3, 3 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(AccessibleWindow, DisabledOptionsOfferNoAction)
+{
+    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
+    QAccessibleInterface *option = accessible("Option1(1)");
+    EXPECT_FALSE(
+        option->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(run().position(0).chosenOption, std::nullopt);
+}
+
+} // namespace
