@@ -1,17 +1,37 @@
 # The two commands: `make run` and `make test`. Both set up a fresh Debian 12
-# machine first (missing packages, configure, incremental build).
+# machine first (missing packages, configure, incremental build); `make run`
+# installs and builds only what the program needs.
 BUILD_DIR ?= build
+# A teacher's own test: `make run BANK=/path/to/folder` (see the README).
+BANK ?=
 
-.PHONY: run test build deps figures
+.PHONY: run test build deps figures package screenshot
+
+# Each goal's share of scripts/install-deps and of the build. Make hands a
+# goal's values on to the steps it depends on (deps, build).
+DEPS = test
+TARGETS =
+run: DEPS = run
+run: TARGETS = --target velt
+package: DEPS = package
+package: TARGETS = --target velt velt-man
+figures: DEPS = figures
+screenshot: TARGETS = --target velt velt-grab velt-figure-shown
+# The tests are built only for the goals that install what they need.
+TESTING = $(if $(filter test,$(DEPS)),ON,OFF)
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=$(TESTING)
 
+# A folder that `make run` made without the tests gets them when a goal needs them.
 build: deps $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR)
+	@if [ $(TESTING) = ON ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt; then \
+		cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON; fi
+	$(if $(BANK),cmake -S . -B $(BUILD_DIR) -DVELT_BANK_DIR=$(abspath $(BANK)))
+	cmake --build $(BUILD_DIR) $(TARGETS)
 
 run: build
 	@scripts/run-velt $(BUILD_DIR)/src/velt
@@ -43,10 +63,22 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) --target velt-fuzz-bank
 	fuzz/run-bank-fuzzer $(FUZZ_DIR)/fuzz/velt-fuzz-bank $(FUZZ_SECONDS) $(FUZZ_DIR)/run
 
-# Draws the figures and the window icons again into src/bank after a change
-# to their generator in tools/figures.
+# Draws the figures and the icons again into src/bank after a change to their
+# generator in tools/figures. Configuring again finds Qt SVG once installed.
 figures: deps $(BUILD_DIR)/build.ninja
+	cmake -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) --target figures
+
+# The .deb, built with CPack into the build folder; the README says how to
+# install it.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# The README's screenshots of test mode and review mode, into docs/, from a
+# real run on a virtual screen.
+screenshot: build
+	xvfb-run -a -s "-screen 0 1024x768x24" tests/e2e/screenshots.sh $(BUILD_DIR)/src/velt \
+		$(BUILD_DIR)/tests/e2e/velt-grab $(BUILD_DIR)/tests/e2e/velt-figure-shown docs
 
 # `make bench`: VELT's start next to a plain Qt window's and what each of a
 # pupil's actions costs, in one table (README, Performance). A Release build

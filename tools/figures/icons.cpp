@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,22 +8,20 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSvgGenerator>
 
 #include <algorithm>
 
-QImage drawIcon(int pixels)
-{
-    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+namespace {
 
-    // Drawn on a 32-unit grid; the strokes keep at least 1.5 real pixels so
-    // that the small icon does not fade.
-    const double scale = pixels / 32.0;
-    painter.scale(scale, scale);
-    const double outline = std::max(2.2, 1.5 / scale);
-    const double mark = std::max(2.4, 1.6 / scale);
+// The drawing is laid out on a 32-unit grid, onto which the painter is
+// already scaled; `pixelsPerUnit` keeps the strokes at least 1.5 real pixels
+// wide, so that the small sizes do not fade.
+void paintIcon(QPainter &painter, double pixelsPerUnit)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double outline = std::max(2.2, 1.5 / pixelsPerUnit);
+    const double mark = std::max(2.4, 1.6 / pixelsPerUnit);
 
     const QPointF a(2.5, 28.5);
     const QPointF b(29.5, 28.5);
@@ -39,6 +38,38 @@ QImage drawIcon(int pixels)
     painter.setPen(QPen(QColor(0xd3, 0x2f, 0x2f), mark, Qt::SolidLine, Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arc);
+}
+
+constexpr int kGridUnits = 32;
+
+} // namespace
+
+QImage drawIcon(int pixels)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const double scale = double(pixels) / kGridUnits;
+    painter.scale(scale, scale);
+    paintIcon(painter, scale);
     painter.end();
     return image;
+}
+
+QByteArray drawIconSvg()
+{
+    // Drawn as for 256 pixels, the largest size: the strokes are those of
+    // every size from 32 pixels up.
+    constexpr int pixels = 256;
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setTitle(QStringLiteral("VELT"));
+    svg.setDescription(QStringLiteral("A triangle with the arc of one of its angles"));
+    svg.setSize(QSize(pixels, pixels));
+    svg.setViewBox(QRectF(0, 0, kGridUnits, kGridUnits));
+    QPainter painter(&svg);
+    paintIcon(painter, double(pixels) / kGridUnits);
+    painter.end();
+    return buffer.data();
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
-// The window icon at a size of `pixels` square: a triangle with an arc at one
-// corner, the subject of the test, on a clear background.
+// The program's icon: a triangle with an arc at one corner, the subject of
+// the test, on a clear background. One drawing gives every size.
+
+// The icon at a size of `pixels` square.
 QImage drawIcon(int pixels);
+
+// The same drawing as a scalable SVG document, with the strokes of the
+// larger sizes.
+QByteArray drawIconSvg();

@@ -1,4 +1,4 @@
-// Draws the figures of the shipped bank and the window icons. The pictures
+// Draws the figures of the shipped bank and the program's icons. The pictures
 // are committed; run this (`make figures`) after changing a drawing.
 #include "figures.h"
 #include "icons.h"
@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -17,6 +18,15 @@ constexpr int kJpegQuality = 95;
 bool save(const QImage &image, const QString &path, const char *format, int quality = -1)
 {
     if (image.save(path, format, quality))
+        return true;
+    std::fprintf(stderr, "velt-figures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool saveFile(const QByteArray &bytes, const QString &path)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     std::fprintf(stderr, "velt-figures: cannot write %s\n", qPrintable(path));
     return false;
@@ -60,9 +70,12 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("figure%1.jpg").arg(figure.slot, 2, 10, QLatin1Char('0'));
         written = save(figure.image, figureFolder.filePath(name), "JPG", kJpegQuality) && written;
     }
-    for (const int pixels : { 32, 16 })
+    // The window carries 16 and 32 pixels; the desktop's icon theme gets
+    // every size and the SVG (src/CMakeLists.txt installs them).
+    for (const int pixels : { 16, 32, 48, 64, 128, 256 })
         written
             = save(drawIcon(pixels), iconFolder.filePath(QStringLiteral("velt-%1.png").arg(pixels)), "PNG")
             && written;
+    written = saveFile(drawIconSvg(), iconFolder.filePath(QStringLiteral("velt.svg"))) && written;
     return written && placed ? 0 : 1;
 }
