@@ -6,6 +6,7 @@
 # Exit must not touch what Exit leaves behind: every run must end with
 # status 0.
 set -u
+. "$(dirname "$0")/programend.sh"
 velt=$1 runs=${2:-10}
 
 # Where a pupil clicks, in pixels from the top left corner of the window;
@@ -36,19 +37,9 @@ for run in $(seq "$runs"); do
   xdotool mousemove --window "$window" 18 10 click 1 $(clicksAfterExit "$window" "$menu")
   kill -CONT $pid
 
-  for _ in $(seq 100); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then
-    echo "run $run: the program did not end after Exit"
-    kill $pid
-    wait $pid
-    failed=1
-    continue
-  fi
-  wait $pid
+  waitForEnd $pid 100
   status=$?
+  [ $status -ne 124 ] || echo "run $run: the program did not end after Exit"
   echo "run $run: status $status"
   [ $status -eq 0 ] || failed=1
 done

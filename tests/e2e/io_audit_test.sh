@@ -5,6 +5,7 @@
 # accessibility buses. Each offending call is printed.
 # Run on an X display; the script starts its own D-Bus session.
 set -u
+. "$(dirname "$0")/programend.sh"
 velt=$1 rules=$2 work=$3
 
 # A desktop session has a private runtime folder, which the bus's services
@@ -56,17 +57,10 @@ click 650 $((menu + 17))   # review: Назад
 click 85 10                # Автор
 click 18 10                # Изход
 
-for _ in $(seq 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then
-  echo "the program did not end after Exit"
-  exit 1
-fi
-wait $pid
+waitForEnd $pid 100
 status=$?
 trap - EXIT
+[ $status -ne 124 ] || { echo "the program did not end after Exit"; exit 1; }
 [ $status -eq 0 ] || { echo "the traced program ended with status $status"; exit 1; }
 
 cat "$work"/trace.* >"$work/trace.log"

@@ -2,6 +2,7 @@
 # Starts velt, finds its window by the caption, saves a screenshot and ends
 # the program through the menu's Exit, which must give status 0.
 set -u
+. "$(dirname "$0")/programend.sh"
 velt=$1 grab=$2 shots=$3
 mkdir -p "$shots"
 
@@ -33,15 +34,8 @@ echo "screenshot: $shots/reviewed.png"
 
 # "Изход" is the first item of the menu bar, at its left end.
 xdotool mousemove --window "$window" 18 10 click 1
-for _ in $(seq 50); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 $pid 2>/dev/null; then
-  echo "the program did not end after Exit"
-  exit 1
-fi
-wait $pid
+waitForEnd $pid 50
 status=$?
 trap - EXIT
+[ $status -ne 124 ] || { echo "the program did not end after Exit"; exit 1; }
 [ $status -eq 0 ] || { echo "Exit ended the program with status $status"; exit 1; }
