@@ -18,10 +18,8 @@ std::array<Mark, kOptions> optionMarks(
     return marks;
 }
 
-std::array<quint32, kOptions> optionColours(
-    std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight)
+std::array<quint32, kOptions> optionColours(const std::array<Mark, kOptions> &marks)
 {
-    const std::array<Mark, kOptions> marks = optionMarks(chosen, correct, chosenIsRight);
     std::array<quint32, kOptions> colours;
     for (std::size_t option = 0; option < marks.size(); ++option) {
         switch (marks.at(option)) {

@@ -28,10 +28,9 @@ enum class Mark {
 std::array<Mark, kOptions> optionMarks(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
 
-// The back colour of each option: green for a right mark, red for a wrong
-// one, neutral for none.
-std::array<quint32, kOptions> optionColours(
-    std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
+// The back colour of each option from its mark: green for a right mark, red
+// for a wrong one, neutral for none.
+std::array<quint32, kOptions> optionColours(const std::array<Mark, kOptions> &marks);
 
 // What a screen reader says of an option in review: whether it is the chosen
 // answer, the right one or both; nothing for an option without a mark.

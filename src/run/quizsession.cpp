@@ -151,12 +151,10 @@ void QuizSession::showReview()
 
     const PositionRecord &position = m_run.position(p);
     const Question &question = m_run.question(q);
-    const bool chosenIsRight = position.chosenOption
-        && matchesKey(
-            m_screen.answers.at(static_cast<std::size_t>(*position.chosenOption)).text, question.key);
+    // The answer handler has just marked the chosen answer against the key.
+    const bool chosenIsRight = position.verdict == Verdict::Right;
     const auto marks = ReviewMarks::optionMarks(position.chosenOption, position.correctOption, chosenIsRight);
-    const auto colours
-        = ReviewMarks::optionColours(position.chosenOption, position.correctOption, chosenIsRight);
+    const auto colours = ReviewMarks::optionColours(marks);
     for (std::size_t box = 0; box < marks.size(); ++box) {
         QuizScreen::Option &option = m_screen.options.at(box);
         option.back = colours.at(box);

@@ -33,8 +33,9 @@ class OptionColours : public ::testing::TestWithParam<MarkRow>
 TEST_P(OptionColours, MarkTheChoiceAndTheKeyByColourAndBySign)
 {
     const MarkRow &row = GetParam();
-    EXPECT_EQ(ReviewMarks::optionColours(row.chosen, row.correct, row.chosenIsRight), row.colours);
-    EXPECT_EQ(ReviewMarks::optionMarks(row.chosen, row.correct, row.chosenIsRight), row.marks);
+    const auto marks = ReviewMarks::optionMarks(row.chosen, row.correct, row.chosenIsRight);
+    EXPECT_EQ(ReviewMarks::optionColours(marks), row.colours);
+    EXPECT_EQ(marks, row.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OptionColours,
