@@ -1,11 +1,16 @@
 # The two commands: `make run` and `make test`. Both set up a fresh Debian 12
 # machine first (missing packages, configure, incremental build); `make run`
-# installs and builds only what the program needs.
+# installs and builds only what the program needs. `make check` runs what CI
+# runs: the suite, and the slower checks that a change seldom needs by the
+# minute.
 BUILD_DIR ?= build
+# Tests at once in ctest; the tests that cannot share a machine say so
+# themselves.
+JOBS ?= $(shell nproc)
 # A teacher's own test: `make run BANK=/path/to/folder` (see the README).
 BANK ?=
 
-.PHONY: run test build deps figures package screenshot
+.PHONY: run test check build deps figures package screenshot
 
 # Each goal's share of scripts/install-deps and of the build. Make hands a
 # goal's values on to the steps it depends on (deps, build).
@@ -37,8 +42,12 @@ run: build
 	@scripts/run-velt $(BUILD_DIR)/src/velt
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure
-	$(MAKE) --no-print-directory test-sanitized fuzz
+	cd $(BUILD_DIR) && ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
+
+# The suite, the sanitizer suite, the fuzz run and a teacher's bank, each
+# quiet unless it fails, then a table of the parts and their times.
+check: deps
+	@scripts/check
 
 # The whole suite once more, with every program built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, in a build folder of its own.
@@ -49,7 +58,14 @@ $(SANITIZE_DIR)/build.ninja: | deps
 
 test-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && ctest --output-on-failure
+	cd $(SANITIZE_DIR) && ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
+
+# The program and every test that runs it, built with the small bank in
+# tests/e2e/teacher_bank/ in a folder of its own.
+TEACHER_DIR ?= build-teacher
+.PHONY: test-teacher-bank
+test-teacher-bank: deps
+	scripts/test-teacher-bank $(TEACHER_DIR) $(JOBS)
 
 # The bank reader and checker fed arbitrary bytes by libFuzzer for
 # FUZZ_SECONDS, from the seeds in fuzz/corpus.

@@ -15,6 +15,9 @@ check() {
     echo "$name: ok"
   fi
 }
-check "display that does not answer" DISPLAY=:99
+# Far above the numbers that xvfb-run -a hands out to the tests beside this one.
+silent=900
+while [ -e /tmp/.X11-unix/X$silent ] || [ -e /tmp/.X$silent-lock ]; do silent=$((silent + 1)); done
+check "display that does not answer" DISPLAY=:$silent
 check "Wayland display without its plugin" WAYLAND_DISPLAY=velt-no-such-display XDG_SESSION_TYPE=wayland
 exit $failed
