@@ -50,11 +50,12 @@ check: deps
 	@scripts/check
 
 # The whole suite once more, with every program built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, in a build folder of its own.
+# and UndefinedBehaviorSanitizer, in a build folder of its own. Unoptimised:
+# the sanitizers miss nothing for it, and it compiles in half the time.
 SANITIZE_DIR ?= build-asan
 .PHONY: test-sanitized
 $(SANITIZE_DIR)/build.ninja: | deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELT_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 test-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
