@@ -72,3 +72,11 @@ void OptionButton::focusInEvent(QFocusEvent *event)
             option->setFocusPolicy(static_cast<Qt::FocusPolicy>(option->focusPolicy() | Qt::TabFocus));
     }
 }
+
+bool OptionButton::hitButton(const QPoint &pos) const
+{
+    // The whole coloured patch is the option: Qt's radio button would answer
+    // only on its circle and caption, and a click right of a short caption
+    // would be lost.
+    return rect().contains(pos);
+}

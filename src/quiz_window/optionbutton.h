@@ -21,6 +21,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
 
 private:
     ReviewMarks::Mark m_mark = ReviewMarks::Mark::None;

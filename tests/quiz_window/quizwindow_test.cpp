@@ -228,6 +228,30 @@ TEST_F(QuizWindowTest, OptionsAnswerOnlyWhenClicked)
     EXPECT_TRUE(option(1)->isChecked());
 }
 
+// The whole coloured patch of an option is the option: its left end, its
+// caption and the bare green right of the caption all answer.
+TEST_F(QuizWindowTest, EveryPartOfAnOptionTakesAClick)
+{
+    struct Place
+    {
+        const char *name;
+        double across; // share of the option's width
+    };
+    const Place places[]
+        = { { "left end", 0.02 }, { "middle", 0.5 }, { "right of the caption", 0.9 }, { "right end", 0.99 } };
+    for (int index = 0; index < 4; ++index) {
+        for (const Place &place : places) {
+            click(button("Command1(0)"));
+            auto *shown = option(index);
+            const QPoint at(static_cast<int>(shown->width() * place.across), shown->height() / 2);
+            QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, at);
+            EXPECT_TRUE(shown->isChecked()) << "option " << index << ", " << place.name;
+            EXPECT_TRUE(window->session().screen().options[index].selected)
+                << "option " << index << ", " << place.name;
+        }
+    }
+}
+
 TEST_F(QuizWindowTest, ButtonFacesAreFlatInTheirBackColour)
 {
     const QImage shot = window->grab().toImage();

@@ -10,7 +10,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +182,50 @@ TEST_F(VisibleCues, DisabledOptionsInReviewDrawTheirCaptionInBlack)
             }
         EXPECT_LT(darkest, 60) << name;
     }
+}
+
+// WCAG's relative luminance and contrast ratio, which the 3:1 of a graphic
+// that carries meaning is stated in.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// In review the dot is the only sign of the pupil's own answer besides ✓ and
+// ✗; it stands out from the circle it sits in.
+TEST_F(VisibleCues, ChosenDotInReviewStandsOutFromItsCircle)
+{
+    Fixture::click(find<QAbstractButton>("Option1(1)"));
+    Fixture::click(find<QAbstractButton>("Command2(0)"));
+    auto *option = find<OptionButton>("Option1(1)");
+    ASSERT_FALSE(option->isEnabled());
+    ASSERT_TRUE(option->isChecked());
+    QStyleOptionButton styleOption;
+    styleOption.initFrom(option);
+    const QRect circle
+        = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+    const QImage image = option->grab().toImage();
+    const QColor dot = image.pixelColor(circle.center() * image.devicePixelRatio());
+    QColor lightest = dot;
+    for (int y = circle.top(); y <= circle.bottom(); ++y)
+        for (int x = circle.left(); x <= circle.right(); ++x) {
+            const QColor c = image.pixelColor(QPoint(x, y) * image.devicePixelRatio());
+            if (luminance(c) > luminance(lightest))
+                lightest = c;
+        }
+    EXPECT_GE(contrast(dot, lightest), 3.0)
+        << dot.name().toStdString() << " on " << lightest.name().toStdString();
 }
 
 } // namespace
