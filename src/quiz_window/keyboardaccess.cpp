@@ -63,6 +63,9 @@ bool KeyboardAccess::handleKey(QWidget *receiver, const QKeyEvent &key)
             return true;
         }
         return false;
+    case Qt::Key_F10:
+        openMenuBar();
+        return true;
     case Qt::Key_PageDown:
         return pressFirstShown(m_buttons.forward, m_buttons.reviewForward);
     case Qt::Key_PageUp:
@@ -102,6 +105,21 @@ bool KeyboardAccess::chooseNeighbour(QWidget *receiver, int step)
     }
     // At either end of the group the focus stays where it is.
     return true;
+}
+
+void KeyboardAccess::openMenuBar() const
+{
+    // F10 does what a lone Alt does, as on most desktops: the menu bar takes
+    // the keys with its first item highlighted. Qt's menu bar tells a lone
+    // Alt by these three events, given where the focus is as a keyboard
+    // gives them.
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+    QKeyEvent shortcutOverride(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(focus, &shortcutOverride);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &release);
 }
 
 bool KeyboardAccess::pressFirstShown(QAbstractButton *testButton, QAbstractButton *reviewButton)

@@ -13,7 +13,8 @@ class QWidget;
 // - Enter presses the focused button or option;
 // - A to E, and the Cyrillic А to Д, choose the option of that letter;
 // - the arrow keys on an option choose the next or previous one shown;
-// - Page Down and Page Up press Forward and Back of the mode shown.
+// - Page Down and Page Up press Forward and Back of the mode shown;
+// - F10 opens the menu bar, as Alt does.
 // Each of them acts exactly as the click it stands for.
 class KeyboardAccess : public QObject
 {
@@ -38,6 +39,7 @@ private:
     bool handleKey(QWidget *receiver, const QKeyEvent &key);
     bool chooseOption(int option);
     bool chooseNeighbour(QWidget *receiver, int step);
+    void openMenuBar() const;
     static bool pressFirstShown(QAbstractButton *testButton, QAbstractButton *reviewButton);
 
     QWidget *m_window;

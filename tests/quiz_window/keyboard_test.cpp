@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,29 @@ TEST(KeysInReview, ChooseNothingOnDisabledOptionsAndPageWithTheReviewButtons)
     press(*window, Qt::Key_PageDown);
     press(*window, Qt::Key_PageUp);
     EXPECT_EQ(window->session().run().currentPos, 1);
+}
+
+// F10 opens the menu bar as a lone Alt does, from a text box as from an
+// option; Enter then chooses the highlighted item, Author.
+TEST(MenuKey, F10OpensTheMenuBarAtExitAndEnterChoosesAnItem)
+{
+    auto window = openActiveWindow(Fixture::runDraws(0.75, 21));
+    ASSERT_NE(window, nullptr);
+    QMenuBar *bar = window->menuBar();
+    for (const char *from : { "Text1(0)", "Option1(1)" }) {
+        control(*window, from)->setFocus(Qt::TabFocusReason);
+        press(*window, Qt::Key_F10);
+        EXPECT_TRUE(bar->hasFocus()) << from;
+        EXPECT_EQ(bar->activeAction(), bar->actions().at(0)) << from;
+        press(*window, Qt::Key_Escape);
+        EXPECT_FALSE(bar->hasFocus()) << from;
+    }
+    EXPECT_EQ(window->session().run().answeredCount, 0);
+
+    press(*window, Qt::Key_F10);
+    press(*window, Qt::Key_Right);
+    press(*window, Qt::Key_Return);
+    EXPECT_TRUE(window->session().screen().info.startsWith(QStringLiteral("За повече информация посетете ")));
 }
 
 // One whole run by keys alone, on a bank whose answers stand in bank order
