@@ -4,6 +4,9 @@ TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // A caret the arrow keys move, though nothing can be typed: a screen
+    // reader reads the line it lands on, and a keyboard user can select.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -1,6 +1,7 @@
 #include "quiz_window/textbox.h"
 
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,29 @@ TEST(TextBox, HiddenAfterShowingKeepsItsTextForTheNextShow)
     box->setText(QStringLiteral("първи"));
     box->show();
     EXPECT_EQ(box->toPlainText(), QStringLiteral("първи"));
+}
+
+// Read-only, yet with a caret: the arrow keys move it line by line, for a
+// screen reader to read each line, and typing changes nothing.
+TEST(TextBox, ArrowKeysMoveACaretThroughTheLinesButTypingChangesNothing)
+{
+    QWidget window;
+    auto *box = new TextBox(&window);
+    box->resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("първи ред\r\nвтори ред\r\nтрети ред\r\n"));
+    box->setFocus();
+    EXPECT_EQ(box->textCursor().blockNumber(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->textCursor().blockNumber(), 2);
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->textCursor().block().text(), QStringLiteral("втори ред"));
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("първи ред\nвтори ред\nтрети ред\n"));
 }
 
 } // namespace
