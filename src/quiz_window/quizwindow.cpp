@@ -12,6 +12,7 @@
 #include "quiz_window/twips.h"
 #include "run/layout.h"
 #include "run/quizsession.h"
+#include "run/spokentexts.h"
 #include "run/texts.h"
 
 #include <QApplication>
@@ -201,6 +202,7 @@ void QuizWindow::setTabOrder()
 // for. What changes with the question is drawn from the screen in render().
 void QuizWindow::nameControls()
 {
+    setAccessibleDescription(SpokenTexts::keys());
     m_questionBox->setAccessibleName(QStringLiteral("Въпрос"));
     const QString letters = QStringLiteral("ABCDE");
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)

@@ -25,4 +25,13 @@ QString answeredValue(int answered, int n)
     return QStringLiteral("Въведени отговори %1 от %2").arg(answered).arg(n);
 }
 
+QString keys()
+{
+    return QStringLiteral(
+        "Клавиши: Tab и Shift+Tab минават от поле на поле; буквите от A до E или от А до Д "
+        "избират отговор; стрелките избират съседния отговор; Page Down и Page Up показват "
+        "следващия и предишния въпрос; Enter или интервал натиска бутона; F10 или Alt отваря "
+        "менюто.");
+}
+
 } // namespace SpokenTexts

@@ -17,4 +17,8 @@ QString positionValue(int position, int n);
 // The value of the answered bar: "Въведени отговори 3 от 21".
 QString answeredValue(int answered, int n);
 
+// The keys that take the whole test without a mouse, said once with the
+// window, since nothing on screen names them.
+QString keys();
+
 } // namespace SpokenTexts

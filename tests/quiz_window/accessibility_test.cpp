@@ -91,6 +91,18 @@ TEST_F(AccessibleWindow, TestModeNamesEveryControlAndTellsNoAnswer)
         expectSpoken(accessible(row.control), row);
 }
 
+// Nothing on screen names the keys; the window says every one of them to a
+// screen reader when it opens.
+TEST_F(AccessibleWindow, WindowNamesEveryKeyOfTheTest)
+{
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    const QString description = frame->text(QAccessible::Description);
+    for (const char *key : { "Tab", "Shift+Tab", "A до E", "А до Д", "стрелките", "Page Down", "Page Up",
+             "Enter", "интервал", "F10", "Alt" })
+        EXPECT_TRUE(description.contains(QString::fromUtf8(key))) << key;
+}
+
 // Position 0 answered with A, which is wrong, then evaluated: review opens at
 // position 0.
 const SpokenControl kReview[] = {
