@@ -190,6 +190,10 @@ void QuizWindow::connectControls()
 
 void QuizWindow::setTabOrder()
 {
+    // Each answer is one stop: its option, whose name carries the answer.
+    // The answer boxes keep their place in the order, but Tab passes them by.
+    for (TextBox *box : m_answerBoxes)
+        box->setFocusPolicy(Qt::ClickFocus);
     const QList<QWidget *> order = { m_infoBox, m_spareNoteBox, m_questionBox, m_answerBoxes[0],
         m_answerBoxes[1], m_answerBoxes[2], m_answerBoxes[3], m_phraseBox, m_optionButtons[0],
         m_optionButtons[1], m_optionButtons[2], m_optionButtons[3], m_forwardButton, m_backButton,

@@ -382,6 +382,28 @@ TEST_F(QuizWindowTest, FocusMovesInTheDesignOrder)
     EXPECT_EQ(chain, expected);
 }
 
+// A Tab round through a question meets each answer once, as its option;
+// the answer boxes still take the focus from a click.
+TEST_F(QuizWindowTest, ATabRoundMeetsEachAnswerOnce)
+{
+    QWidget *start = find("Text1(0)");
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> stops;
+    do {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        stops << window->focusWidget();
+    } while (window->focusWidget() != start && stops.size() < 40);
+    ASSERT_EQ(stops.last(), start);
+    for (int box = 1; box <= 5; ++box)
+        EXPECT_FALSE(stops.contains(find(QStringLiteral("Text2(%1)").arg(box).toLatin1().constData())))
+            << box;
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(stops.count(option(index)), 1) << index;
+
+    QTest::mouseClick(find("Text2(2)"), Qt::LeftButton);
+    EXPECT_EQ(window->focusWidget(), find("Text2(2)"));
+}
+
 TEST_F(QuizWindowTest, MenuBarHasExitAndAuthorOnly)
 {
     const QList<QAction *> actions = window->menuBar()->actions();

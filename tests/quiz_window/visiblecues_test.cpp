@@ -73,15 +73,15 @@ protected:
 };
 
 // Tab from the info box goes to the question box (the spare note box is
-// hidden), then on through the answer boxes; the frame follows the focus.
+// hidden), then past the answer boxes to the options; the frame follows the
+// focus.
 TEST_F(VisibleCues, FocusMovedByKeysIsFramedInBlackAroundTheControl)
 {
     EXPECT_FALSE(touchedByBlack(find("Text1(0)")));
     tab();
     ASSERT_EQ(window->focusWidget(), find("Text2(0)"));
     EXPECT_TRUE(framedInBlack(find("Text2(0)")));
-    for (int tabs = 0; tabs < 5; ++tabs)
-        tab();
+    tab();
     ASSERT_EQ(window->focusWidget(), find("Option1(0)"));
     EXPECT_TRUE(framedInBlack(find("Option1(0)")));
     EXPECT_FALSE(touchedByBlack(find("Text2(0)")));
