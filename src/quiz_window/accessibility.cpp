@@ -24,13 +24,15 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = option()->isChecked();
+        // In review the option is read, not changed.
+        state.disabled = !option()->isAnswerable();
         return state;
     }
 
     QStringList actionNames() const override
     {
         QStringList names;
-        if (widget()->isEnabled())
+        if (option()->isAnswerable())
             names << toggleAction() << pressAction();
         return names + QAccessibleWidget::actionNames();
     }
@@ -39,7 +41,7 @@ public:
     // answer, the one already chosen included.
     void doAction(const QString &action) override
     {
-        if (action == toggleAction() || action == pressAction())
+        if ((action == toggleAction() || action == pressAction()) && option()->isAnswerable())
             option()->click();
         else
             QAccessibleWidget::doAction(action);

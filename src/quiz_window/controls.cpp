@@ -63,14 +63,6 @@ OptionButton *option(QWidget *parent, const QString &caption, const Layout::Twip
     // buttons cannot.
     option->setAutoExclusive(false);
     option->setGeometry(twipsRect(place));
-    QPalette palette = option->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
-    // In review the chosen option's dot is the pupil's own answer: it keeps
-    // the dark dot on the white circle of test mode, not grey on grey.
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-    option->setPalette(palette);
     return option;
 }
 

@@ -1,5 +1,7 @@
 #include "quiz_window/keyboardaccess.h"
 
+#include "quiz_window/optionbutton.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -85,11 +87,12 @@ bool KeyboardAccess::handleKey(QWidget *receiver, const QKeyEvent &key)
 
 bool KeyboardAccess::chooseOption(int option)
 {
-    QAbstractButton *button = m_buttons.options.at(static_cast<std::size_t>(option));
+    OptionButton *button = m_buttons.options.at(static_cast<std::size_t>(option));
     if (!canBeClicked(button))
         return false;
     button->setFocus(Qt::ShortcutFocusReason);
-    button->click();
+    if (button->isAnswerable())
+        button->click();
     return true;
 }
 

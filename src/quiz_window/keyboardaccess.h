@@ -4,6 +4,7 @@
 
 #include <array>
 
+class OptionButton;
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
@@ -13,6 +14,8 @@ class QWidget;
 // - Enter presses the focused button or option;
 // - A to E, and the Cyrillic А to Д, choose the option of that letter;
 // - the arrow keys on an option choose the next or previous one shown;
+// - in review, where nothing can be chosen, both only move the focus, for a
+//   screen reader to read each option's mark;
 // - Page Down and Page Up press Forward and Back of the mode shown;
 // - F10 opens the menu bar, as Alt does.
 // Each of them acts exactly as the click it stands for.
@@ -23,7 +26,7 @@ class KeyboardAccess : public QObject
 public:
     struct Buttons
     {
-        std::array<QAbstractButton *, 5> options {};
+        std::array<OptionButton *, 5> options {};
         QAbstractButton *forward = nullptr;
         QAbstractButton *back = nullptr;
         QAbstractButton *reviewForward = nullptr;

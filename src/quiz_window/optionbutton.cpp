@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -20,6 +21,11 @@ constexpr int kGapAfterCaption = 6;
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
+}
+
+void OptionButton::setAnswerable(bool answerable)
+{
+    m_answerable = answerable;
 }
 
 void OptionButton::setMark(ReviewMarks::Mark mark)
@@ -78,5 +84,15 @@ bool OptionButton::hitButton(const QPoint &pos) const
     // The whole coloured patch is the option: Qt's radio button would answer
     // only on its circle and caption, and a click right of a short caption
     // would be lost.
-    return rect().contains(pos);
+    return m_answerable && rect().contains(pos);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    // Space would click the option; the other keys still move the focus on.
+    if (!m_answerable && event->key() == Qt::Key_Space) {
+        event->accept();
+        return;
+    }
+    QRadioButton::keyPressEvent(event);
 }

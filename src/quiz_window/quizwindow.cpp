@@ -276,7 +276,9 @@ void QuizWindow::renderOptions()
     for (std::size_t option = 0; option < m_optionButtons.size(); ++option) {
         OptionButton *button = m_optionButtons[option];
         const QuizScreen::Option &shown = screen.options[option];
-        button->setEnabled(shown.enabled);
+        // An option that cannot answer any more stays in the Tab chain, for a
+        // screen reader to read its answer and mark.
+        button->setAnswerable(shown.enabled);
         Controls::setBackColour(button, shown.back);
         button->setMark(shown.mark);
         setSpokenName(button, shown.spokenName);

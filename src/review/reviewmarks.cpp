@@ -55,6 +55,19 @@ quint32 stripColour(Verdict verdict)
     return verdict == Verdict::Right ? kGreen : kRed;
 }
 
+QString stripDescription(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right:
+        return QStringLiteral("Верен отговор");
+    case Verdict::Wrong:
+        return QStringLiteral("Грешен отговор");
+    case Verdict::Unanswered:
+        break;
+    }
+    return QStringLiteral("Няма въведен отговор");
+}
+
 QString infoText(Verdict verdict, bool explanations, const QStringList &solution)
 {
     if (verdict == Verdict::Unanswered)

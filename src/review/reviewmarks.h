@@ -39,6 +39,10 @@ QString optionDescription(Mark mark, bool chosen);
 // The strip is green only for a right answer.
 quint32 stripColour(Verdict verdict);
 
+// What the strip's colour means in review, in words for a screen reader:
+// right, wrong or no answer.
+QString stripDescription(Verdict verdict);
+
 // What the info box shows: the worked solution of an answered question, each
 // line ended by CR LF, when the bank gives solutions; nothing when it does
 // not; a reminder for a question left unanswered.

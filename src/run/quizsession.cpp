@@ -162,7 +162,7 @@ void QuizSession::showReview()
         option.spokenDescription = ReviewMarks::optionDescription(marks.at(box), option.selected);
     }
     m_screen.stripColour = ReviewMarks::stripColour(position.verdict);
-    showAnsweredState();
+    m_screen.spokenStrip = ReviewMarks::stripDescription(position.verdict);
     m_screen.info = ReviewMarks::infoText(position.verdict, m_settings.explanations, question.explanation);
 }
 

@@ -110,7 +110,7 @@ const SpokenControl kReview[] = {
     { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "", nullptr },
     { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "Верен отговор", nullptr },
     { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "", nullptr },
-    { "Picture1", QAccessible::Client, "Има въведен отговор", "", nullptr },
+    { "Picture1", QAccessible::Client, "Грешен отговор", "", nullptr },
     { "Shape2(0)", QAccessible::ProgressBar, "Въведени отговори", "", "Въведени отговори 1 от 21" },
     { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "", nullptr },
     { "Label1(3)", QAccessible::StaticText, "Частично!", "", nullptr },
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionActions,
         OptionAction { "PressTheChosenOptionAgain", &QAccessibleActionInterface::pressAction, 3, 3 }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(AccessibleWindow, DisabledOptionsOfferNoAction)
+TEST_F(AccessibleWindow, OptionsInReviewOfferNoActionButTakeTheFocus)
 {
     Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
     QAccessibleInterface *option = accessible("Option1(1)");
@@ -194,6 +194,8 @@ TEST_F(AccessibleWindow, DisabledOptionsOfferNoAction)
         option->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(run().position(0).chosenOption, std::nullopt);
+    EXPECT_EQ(option->state().focusable, 1);
+    EXPECT_EQ(option->state().disabled, 1);
 }
 
 } // namespace

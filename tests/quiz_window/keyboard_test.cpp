@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Keys,
         KeyRow { "TabFromAChosenOption", nullptr, { Qt::Key_A, Qt::Key_Tab }, 0, 0, "Option1(1)" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(KeysInReview, ChooseNothingOnDisabledOptionsAndPageWithTheReviewButtons)
+TEST(KeysInReview, ChooseNothingAndPageWithTheReviewButtons)
 {
     const Fixture::Folder folder(Fixture::bank(5, Fixture::settings('0', '0', '1', '1')));
     auto window = openActiveWindow(Fixture::runDraws(0.0, 5), folder.path());
@@ -128,6 +128,42 @@ TEST(KeysInReview, ChooseNothingOnDisabledOptionsAndPageWithTheReviewButtons)
     press(*window, Qt::Key_PageDown);
     press(*window, Qt::Key_PageUp);
     EXPECT_EQ(window->session().run().currentPos, 1);
+}
+
+// In review every option shown is reached by Tab, by the arrow keys and by
+// its letter, for a screen reader to read its mark; no key and no click
+// changes the answer any more.
+TEST(KeysInReview, ReachEveryOptionShownWithoutChangingTheAnswer)
+{
+    auto window = openActiveWindow(Fixture::runDraws(0.75, 21));
+    ASSERT_NE(window, nullptr);
+    const QuizSession &session = window->session();
+    press(*window, Qt::Key_A);
+    control(*window, "Command2(0)")->setFocus(Qt::TabFocusReason);
+    press(*window, Qt::Key_Return);
+    ASSERT_EQ(session.mode(), QuizSession::Mode::Review);
+    const auto chosen = [&] { return session.run().position(0).chosenOption; };
+    ASSERT_EQ(chosen(), 0);
+
+    QList<QWidget *> stops;
+    for (int tabs = 0; tabs < 30; ++tabs) {
+        press(*window, Qt::Key_Tab);
+        stops << window->focusWidget();
+    }
+    for (const char *option : { "Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)" })
+        EXPECT_TRUE(stops.contains(control(*window, option))) << option;
+
+    control(*window, "Option1(0)")->setFocus(Qt::TabFocusReason);
+    press(*window, Qt::Key_Right);
+    EXPECT_EQ(window->focusWidget(), control(*window, "Option1(1)"));
+    press(*window, Qt::Key_Space);
+    press(*window, Qt::Key_Return);
+    press(*window, Qt::Key_C);
+    EXPECT_EQ(window->focusWidget(), control(*window, "Option1(2)"));
+    QTest::mouseClick(control(*window, "Option1(3)"), Qt::LeftButton);
+    EXPECT_EQ(chosen(), 0);
+    EXPECT_TRUE(static_cast<QAbstractButton *>(control(*window, "Option1(0)"))->isChecked());
+    EXPECT_FALSE(static_cast<QAbstractButton *>(control(*window, "Option1(3)"))->isChecked());
 }
 
 // F10 opens the menu bar as a lone Alt does, from a text box as from an

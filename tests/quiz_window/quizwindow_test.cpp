@@ -1,5 +1,6 @@
 #include "quiz_window/colours.h"
 #include "quiz_window/ellipseshape.h"
+#include "quiz_window/optionbutton.h"
 #include "quiz_window/quizwindow.h"
 #include "quiz_window/textbox.h"
 #include "quiz_window/twips.h"
@@ -66,10 +67,10 @@ protected:
             auto *answerBox = find<TextBox>(QStringLiteral("Text2(%1)").arg(box + 1).toLatin1().constData());
             EXPECT_EQ(answerBox->text(), s.answers[box].text);
             EXPECT_EQ(answerBox->isVisible(), s.answers[box].shown);
-            QRadioButton *optionButton = option(box);
+            auto *optionButton = static_cast<OptionButton *>(option(box));
             EXPECT_EQ(optionButton->isVisible(), s.options[box].shown);
             EXPECT_EQ(optionButton->isChecked(), s.options[box].selected);
-            EXPECT_EQ(optionButton->isEnabled(), s.options[box].enabled);
+            EXPECT_EQ(optionButton->isAnswerable(), s.options[box].enabled);
             EXPECT_EQ(backOf(optionButton), fromBgr(s.options[box].back));
         }
         EXPECT_EQ(backOf(find("Picture1")), fromBgr(s.stripColour));

@@ -164,15 +164,15 @@ TEST_F(VisibleCues, ReviewSignsRightAndWrongBesideTheCaptionInBlack)
     EXPECT_EQ(find<OptionButton>("Option1(0)")->text(), QStringLiteral("Отговор A"));
 }
 
-// Grey on green or red is unreadable; the disabled options of review keep
-// their caption black.
-TEST_F(VisibleCues, DisabledOptionsInReviewDrawTheirCaptionInBlack)
+// Grey on green or red is unreadable; the options of review, which take no
+// answer any more, keep their caption black.
+TEST_F(VisibleCues, OptionsInReviewDrawTheirCaptionInBlack)
 {
     Fixture::click(find<QAbstractButton>("Option1(0)"));
     Fixture::click(find<QAbstractButton>("Command2(0)"));
     for (const char *name : { "Option1(0)", "Option1(1)", "Option1(2)" }) {
         auto *option = find<OptionButton>(name);
-        ASSERT_FALSE(option->isEnabled());
+        ASSERT_FALSE(option->isAnswerable());
         const QImage image = option->grab().toImage();
         int darkest = 255 * 3;
         for (int y = 0; y < image.height(); ++y)
@@ -209,7 +209,7 @@ TEST_F(VisibleCues, ChosenDotInReviewStandsOutFromItsCircle)
     Fixture::click(find<QAbstractButton>("Option1(1)"));
     Fixture::click(find<QAbstractButton>("Command2(0)"));
     auto *option = find<OptionButton>("Option1(1)");
-    ASSERT_FALSE(option->isEnabled());
+    ASSERT_FALSE(option->isAnswerable());
     ASSERT_TRUE(option->isChecked());
     QStyleOptionButton styleOption;
     styleOption.initFrom(option);

@@ -83,6 +83,15 @@ TEST(ReviewStrip, GreenOnlyForARightAnswer)
     EXPECT_EQ(ReviewMarks::stripColour(Verdict::Unanswered), kRed);
 }
 
+// The strip says in words what its colour means, so that red for a wrong
+// answer is not heard as "answered".
+TEST(ReviewStrip, SaysRightWrongOrNoAnswer)
+{
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Right), QStringLiteral("Верен отговор"));
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Wrong), QStringLiteral("Грешен отговор"));
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Unanswered), QStringLiteral("Няма въведен отговор"));
+}
+
 struct InfoRow
 {
     const char *name;

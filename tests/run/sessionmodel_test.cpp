@@ -188,9 +188,13 @@ void expectAgrees(const QuizSession &session, const Model &model)
     const auto c = model.chosen[static_cast<std::size_t>(pos)];
     const bool isRight = model.right(pos);
     EXPECT_EQ(screen.stripColour, (model.review ? isRight : c.has_value()) ? kModelGreen : kModelRed);
-    // What a screen reader is given says what the colours say.
-    EXPECT_EQ(screen.spokenStrip,
-        c ? QStringLiteral("Има въведен отговор") : QStringLiteral("Няма въведен отговор"));
+    // What a screen reader is given says what the colours say: in test mode
+    // whether there is an answer, in review whether it is right.
+    const QString spokenStrip = !c ? QStringLiteral("Няма въведен отговор")
+        : !model.review            ? QStringLiteral("Има въведен отговор")
+        : isRight                  ? QStringLiteral("Верен отговор")
+                                   : QStringLiteral("Грешен отговор");
+    EXPECT_EQ(screen.spokenStrip, spokenStrip);
     EXPECT_EQ(screen.spokenPosition,
         (QuizScreen::SpokenProgress {
             pos + 1, model.n, QStringLiteral("Въпрос %1 от %2").arg(pos + 1).arg(model.n) }));
