@@ -51,50 +51,35 @@ private:
     OptionButton *option() const { return static_cast<OptionButton *>(widget()); }
 };
 
-// A bar is drawn as two shapes; its done part speaks for the whole bar, and
-// the rest, which only draws, stays out of a screen reader's way.
-class BarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+// A bar is drawn as two shapes; its done part speaks for the whole bar, in
+// words, and the rest, which only draws, stays out of a screen reader's way.
+// Not a progress bar: Qt passes a bar's value on as a number, which a screen
+// reader speaks as a bare percentage, easily taken for the score.
+class BarAccessible : public QAccessibleWidget
 {
 public:
     explicit BarAccessible(EllipseShape *shape)
-        : QAccessibleWidget(shape, QAccessible::ProgressBar)
+        : QAccessibleWidget(shape, QAccessible::StaticText)
     {
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface && progress())
-            return static_cast<QAccessibleValueInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (!progress())
+        if (spokenText().isEmpty())
             state.invisible = true;
         return state;
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value && progress())
-            return progress()->text;
+        if (kind == QAccessible::Name)
+            return spokenText();
         return QAccessibleWidget::text(kind);
     }
 
-    QVariant currentValue() const override { return progress() ? progress()->count : 0; }
-    // A bar only shows the run; nothing sets it from outside.
-    void setCurrentValue(const QVariant &) override { }
-    QVariant maximumValue() const override { return progress() ? progress()->of : 0; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
 private:
-    const std::optional<QuizScreen::SpokenProgress> &progress() const
-    {
-        return static_cast<EllipseShape *>(widget())->spokenProgress();
-    }
+    QString spokenText() const { return static_cast<EllipseShape *>(widget())->spokenText(); }
 };
 
 QAccessibleInterface *createAccessible(const QString &className, QObject *object)

@@ -64,11 +64,11 @@ void EllipseShape::paintEvent(QPaintEvent *)
     painter.drawEllipse(ellipse);
 }
 
-void EllipseShape::setSpokenProgress(const QuizScreen::SpokenProgress &progress)
+void EllipseShape::setSpokenText(const QString &text)
 {
-    if (m_spokenProgress == progress)
+    if (m_spokenText == text)
         return;
-    m_spokenProgress = progress;
-    QAccessibleValueChangeEvent event(this, progress.count);
+    m_spokenText = text;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

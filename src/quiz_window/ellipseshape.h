@@ -1,11 +1,9 @@
 #pragma once
 
 #include "run/layout.h"
-#include "run/quizscreen.h"
 
+#include <QString>
 #include <QWidget>
-
-#include <optional>
 
 // An ellipse filling its rectangle, in a solid colour with a thin outline.
 // Its left edge and width are kept in twips, fractions included, and only
@@ -22,10 +20,10 @@ public:
     void setLeftTwips(double twips);
     void setWidthTwips(double twips);
     QColor fillColour() const { return m_fill; }
-    // The value a screen reader gives for the bar whose done part this shape
-    // is; none for a shape that only draws.
-    const std::optional<QuizScreen::SpokenProgress> &spokenProgress() const { return m_spokenProgress; }
-    void setSpokenProgress(const QuizScreen::SpokenProgress &progress);
+    // What a screen reader reads of the bar whose done part this shape is;
+    // nothing for a shape that only draws.
+    QString spokenText() const { return m_spokenText; }
+    void setSpokenText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,5 +36,5 @@ private:
     double m_width;
     double m_height;
     QColor m_fill;
-    std::optional<QuizScreen::SpokenProgress> m_spokenProgress;
+    QString m_spokenText;
 };

@@ -34,14 +34,14 @@ template<typename Widget> Widget *named(Widget *widget, const char *designName, 
     return widget;
 }
 
-void placeBar(const std::array<EllipseShape *, 2> &bar, const ProgressBars::Geometry &geometry,
-    const QuizScreen::SpokenProgress &progress)
+void placeBar(
+    const std::array<EllipseShape *, 2> &bar, const ProgressBars::Geometry &geometry, const QString &spoken)
 {
     bar[0]->setLeftTwips(geometry.doneLeft);
     bar[0]->setWidthTwips(geometry.doneWidth);
     bar[1]->setLeftTwips(geometry.restLeft);
     bar[1]->setWidthTwips(geometry.restWidth);
-    bar[0]->setSpokenProgress(progress);
+    bar[0]->setSpokenText(spoken);
 }
 
 // Qt tells assistive tools of every name it is given, changed or not; a
@@ -213,8 +213,6 @@ void QuizWindow::nameControls()
         m_answerBoxes[box]->setAccessibleName(QStringLiteral("Отговор ") + letters.at(box));
     m_phraseBox->setAccessibleName(QStringLiteral("Фраза с избрания отговор"));
     m_infoBox->setAccessibleName(QStringLiteral("Информация и обяснения"));
-    m_positionBar[0]->setAccessibleName(QStringLiteral("Позиция в теста"));
-    m_answeredBar[0]->setAccessibleName(QStringLiteral("Въведени отговори"));
 }
 
 template<typename Operation> void QuizWindow::operate(Operation operation)

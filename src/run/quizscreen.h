@@ -36,16 +36,6 @@ struct QuizScreen
         QString spokenDescription;
     };
 
-    // A bar as a screen reader gives it: a count out of n, and in words.
-    struct SpokenProgress
-    {
-        int count = 0;
-        int of = 0;
-        QString text;
-
-        bool operator==(const SpokenProgress &) const = default;
-    };
-
     QString title = QStringLiteral("ВЕЛТ по Чуждоeзиково Обучение");
     QString question = QStringLiteral("Текст на задавания въпрос\r\n");
     std::array<AnswerBox, kAnswerBoxes> answers {
@@ -62,8 +52,10 @@ struct QuizScreen
     QString spokenStrip;
     ProgressBars::Geometry positionBar = ProgressBars::geometry(0, 0);
     ProgressBars::Geometry answeredBar = ProgressBars::geometry(0, 0);
-    SpokenProgress spokenPosition;
-    SpokenProgress spokenAnswered;
+    // The bars in words, as a screen reader gives them: "Въпрос 2 от 21".
+    // A bar's value in numbers would be read out as a percentage.
+    QString spokenPosition;
+    QString spokenAnswered;
 
     QString answeredCaption = QStringLiteral("Въведени отговори: ");
     QString resultCaption = QStringLiteral("Резултат: ");

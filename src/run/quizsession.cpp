@@ -187,8 +187,8 @@ void QuizSession::showProgress()
     m_screen.positionBar = ProgressBars::positionBar(m_run.currentPos, n);
     m_screen.answeredBar = ProgressBars::answeredBar(m_run.answeredCount, n);
     m_screen.answeredCaption = QStringLiteral("Въведени отговори: %1/%2").arg(m_run.answeredCount).arg(n);
-    m_screen.spokenPosition = { m_run.currentPos + 1, n, SpokenTexts::positionValue(m_run.currentPos, n) };
-    m_screen.spokenAnswered = { m_run.answeredCount, n, SpokenTexts::answeredValue(m_run.answeredCount, n) };
+    m_screen.spokenPosition = SpokenTexts::positionValue(m_run.currentPos, n);
+    m_screen.spokenAnswered = SpokenTexts::answeredValue(m_run.answeredCount, n);
 }
 
 void QuizSession::showAnsweredState()

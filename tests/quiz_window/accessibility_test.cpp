@@ -43,7 +43,6 @@ struct SpokenControl
     QAccessible::Role role;
     const char *name;
     const char *description;
-    const char *value;
 };
 
 void expectSpoken(QAccessibleInterface *accessible, const SpokenControl &row)
@@ -53,36 +52,32 @@ void expectSpoken(QAccessibleInterface *accessible, const SpokenControl &row)
     EXPECT_EQ(accessible->role(), row.role);
     EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), row.name);
     EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), row.description);
-    if (row.value) {
-        EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), row.value);
-    }
 }
 
 // Every control a pupil meets at position 0, as a screen reader names it.
 const SpokenControl kTestMode[] = {
-    { "Label1(0)", QAccessible::StaticText, "ВЕЛТ по Геометрия - мярка на ъгли", "", nullptr },
-    { "Command1(0)", QAccessible::Button, "Напред", "", nullptr },
-    { "Command1(1)", QAccessible::Button, "Назад", "", nullptr },
-    { "Text2(0)", QAccessible::EditableText, "Въпрос", "", nullptr },
-    { "Text2(1)", QAccessible::EditableText, "Отговор A", "", nullptr },
-    { "Text2(2)", QAccessible::EditableText, "Отговор B", "", nullptr },
-    { "Text2(3)", QAccessible::EditableText, "Отговор C", "", nullptr },
-    { "Text2(4)", QAccessible::EditableText, "Отговор D", "", nullptr },
-    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "", nullptr },
-    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "", nullptr },
-    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "", nullptr },
-    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "", nullptr },
-    { "Label1(4)", QAccessible::StaticText, "Въведен отговор: ", "", nullptr },
-    { "Picture1", QAccessible::Client, "Няма въведен отговор", "", nullptr },
-    { "Text2(6)", QAccessible::EditableText, "Фраза с избрания отговор", "", nullptr },
-    { "Shape1(0)", QAccessible::ProgressBar, "Позиция в теста", "", "Въпрос 1 от 21" },
-    { "Shape2(0)", QAccessible::ProgressBar, "Въведени отговори", "", "Въведени отговори 0 от 21" },
-    { "Command2(0)", QAccessible::Button, "Оценяване", "", nullptr },
-    { "Label1(2)", QAccessible::StaticText, "Въведени отговори: 0/21", "", nullptr },
-    { "Label1(1)", QAccessible::StaticText, "Резултат: ", "", nullptr },
-    { "Picture2", QAccessible::Graphic, "Триъгълник ABC с ъгли x при A, 4x+17° при B и 3x+20° при C.", "",
-        nullptr },
-    { "Text1(0)", QAccessible::EditableText, "Информация и обяснения", "", nullptr },
+    { "Label1(0)", QAccessible::StaticText, "ВЕЛТ по Геометрия - мярка на ъгли", "" },
+    { "Command1(0)", QAccessible::Button, "Напред", "" },
+    { "Command1(1)", QAccessible::Button, "Назад", "" },
+    { "Text2(0)", QAccessible::EditableText, "Въпрос", "" },
+    { "Text2(1)", QAccessible::EditableText, "Отговор A", "" },
+    { "Text2(2)", QAccessible::EditableText, "Отговор B", "" },
+    { "Text2(3)", QAccessible::EditableText, "Отговор C", "" },
+    { "Text2(4)", QAccessible::EditableText, "Отговор D", "" },
+    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "" },
+    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "" },
+    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "" },
+    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "" },
+    { "Label1(4)", QAccessible::StaticText, "Въведен отговор: ", "" },
+    { "Picture1", QAccessible::Client, "Няма въведен отговор", "" },
+    { "Text2(6)", QAccessible::EditableText, "Фраза с избрания отговор", "" },
+    { "Shape1(0)", QAccessible::StaticText, "Въпрос 1 от 21", "" },
+    { "Shape2(0)", QAccessible::StaticText, "Въведени отговори 0 от 21", "" },
+    { "Command2(0)", QAccessible::Button, "Оценяване", "" },
+    { "Label1(2)", QAccessible::StaticText, "Въведени отговори: 0/21", "" },
+    { "Label1(1)", QAccessible::StaticText, "Резултат: ", "" },
+    { "Picture2", QAccessible::Graphic, "Триъгълник ABC с ъгли x при A, 4x+17° при B и 3x+20° при C.", "" },
+    { "Text1(0)", QAccessible::EditableText, "Информация и обяснения", "" },
 };
 
 TEST_F(AccessibleWindow, TestModeNamesEveryControlAndTellsNoAnswer)
@@ -106,14 +101,14 @@ TEST_F(AccessibleWindow, WindowNamesEveryKeyOfTheTest)
 // Position 0 answered with A, which is wrong, then evaluated: review opens at
 // position 0.
 const SpokenControl kReview[] = {
-    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "Избран, грешен отговор", nullptr },
-    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "", nullptr },
-    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "Верен отговор", nullptr },
-    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "", nullptr },
-    { "Picture1", QAccessible::Client, "Грешен отговор", "", nullptr },
-    { "Shape2(0)", QAccessible::ProgressBar, "Въведени отговори", "", "Въведени отговори 1 от 21" },
-    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "", nullptr },
-    { "Label1(3)", QAccessible::StaticText, "Частично!", "", nullptr },
+    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "Избран, грешен отговор" },
+    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "" },
+    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "Верен отговор" },
+    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "" },
+    { "Picture1", QAccessible::Client, "Грешен отговор", "" },
+    { "Shape2(0)", QAccessible::StaticText, "Въведени отговори 1 от 21", "" },
+    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "" },
+    { "Label1(3)", QAccessible::StaticText, "Частично!", "" },
 };
 
 TEST_F(AccessibleWindow, ReviewSaysWhichOptionIsChosenAndWhichIsRight)
@@ -127,15 +122,17 @@ TEST_F(AccessibleWindow, ReviewSaysWhichOptionIsChosenAndWhichIsRight)
     EXPECT_EQ(accessible("Option1(0)")->state().disabled, 1);
 }
 
-TEST_F(AccessibleWindow, ABarGivesItsCountAsANumberAndItsRestStaysSilent)
+// A bar is read in words, never as a number that a screen reader would give
+// as a bare percentage; the shape that only draws its rest stays silent.
+TEST_F(AccessibleWindow, ABarSpeaksInWordsAndItsRestStaysSilent)
 {
     QAccessibleInterface *bar = accessible("Shape1(0)");
-    ASSERT_NE(bar->valueInterface(), nullptr);
-    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 1);
-    EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 21);
-    EXPECT_EQ(accessible("Shape1(1)")->valueInterface(), nullptr);
-    EXPECT_EQ(accessible("Shape1(1)")->state().invisible, 1);
+    EXPECT_EQ(bar->valueInterface(), nullptr);
+    EXPECT_NE(bar->role(), QAccessible::ProgressBar);
     EXPECT_EQ(bar->state().invisible, 0);
+    EXPECT_EQ(accessible("Shape1(1)")->state().invisible, 1);
+    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command1(0)")));
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Въпрос 2 от 21"));
 }
 
 // The accessible actions of an option answer as a click does: they reach the

@@ -429,11 +429,8 @@ TEST_P(SpokenScreen, SaysWhatTheColoursShow)
     const SpokenRow &row = GetParam();
     row.steps(*session);
     EXPECT_EQ(screen().spokenStrip.toStdString(), row.strip);
-    EXPECT_EQ(screen().spokenPosition.text.toStdString(), row.position);
-    EXPECT_EQ(screen().spokenAnswered.text.toStdString(), row.answered);
-    EXPECT_EQ(screen().spokenAnswered.count, session->run().answeredCount);
-    EXPECT_EQ(screen().spokenAnswered.of, 21);
-    EXPECT_EQ(screen().spokenPosition.count, session->run().currentPos + 1);
+    EXPECT_EQ(screen().spokenPosition.toStdString(), row.position);
+    EXPECT_EQ(screen().spokenAnswered.toStdString(), row.answered);
     for (std::size_t box = 0; box < row.marks.size(); ++box) {
         EXPECT_EQ(screen().options[box].mark, row.marks[box]) << box;
         EXPECT_EQ(screen().options[box].spokenDescription.toStdString(), row.descriptions[box]) << box;

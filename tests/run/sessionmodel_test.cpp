@@ -195,12 +195,9 @@ void expectAgrees(const QuizSession &session, const Model &model)
         : isRight                  ? QStringLiteral("Верен отговор")
                                    : QStringLiteral("Грешен отговор");
     EXPECT_EQ(screen.spokenStrip, spokenStrip);
-    EXPECT_EQ(screen.spokenPosition,
-        (QuizScreen::SpokenProgress {
-            pos + 1, model.n, QStringLiteral("Въпрос %1 от %2").arg(pos + 1).arg(model.n) }));
+    EXPECT_EQ(screen.spokenPosition, QStringLiteral("Въпрос %1 от %2").arg(pos + 1).arg(model.n));
     EXPECT_EQ(screen.spokenAnswered,
-        (QuizScreen::SpokenProgress { model.answered(), model.n,
-            QStringLiteral("Въведени отговори %1 от %2").arg(model.answered()).arg(model.n) }));
+        QStringLiteral("Въведени отговори %1 от %2").arg(model.answered()).arg(model.n));
     EXPECT_EQ(screen.figureText.isEmpty(), screen.figure.isNull());
     for (int j = 0; j < 5; ++j) {
         const QuizScreen::Option &option = screen.options[static_cast<std::size_t>(j)];
