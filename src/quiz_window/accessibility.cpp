@@ -84,6 +84,8 @@ private:
 
 QAccessibleInterface *createAccessible(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("OptionButton"))
         return new OptionAccessible(qobject_cast<OptionButton *>(object));
     if (className == QLatin1String("EllipseShape"))

@@ -2,5 +2,6 @@
 
 // Teaches assistive tools what the window's own kinds of control are: the
 // option buttons as one group of radio buttons whose actions answer as a
-// click does, and the progress bars as bars with a value.
+// click does, the progress bars as text in words, and the announcer as a
+// notification.
 void installAccessibility();

@@ -1,6 +1,7 @@
 #include "quiz_window/quizwindow.h"
 
 #include "quiz_window/accessibility.h"
+#include "quiz_window/announcer.h"
 #include "quiz_window/colours.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/controls.h"
@@ -161,6 +162,7 @@ void QuizWindow::createControls()
 
     m_infoBox = named(textBox(client, kInfoBox), DesignName::infoBox);
     m_spareNoteBox = named(textBox(client, kSpareNoteBox), DesignName::spareNoteBox);
+    m_announcer = new Announcer(client);
     m_spareNoteBox->setText(QStringLiteral("list1(1) - верните отговори\r\n"));
     m_spareNoteBox->hide();
 }
@@ -259,6 +261,11 @@ void QuizWindow::render()
             m_figureBox->setPixmap(QPixmap::fromImage(screen.figure));
     }
     setSpokenName(m_figureBox, screen.figureText);
+    setSpokenDescription(m_resultLabel, screen.verdictShown ? screen.verdictCaption : QString());
+    if (screen.resultFocused)
+        m_resultLabel->setFocus(Qt::OtherFocusReason);
+    if (!screen.announcement.isEmpty())
+        m_announcer->announce(screen.announcement);
 }
 
 void QuizWindow::renderOptions()

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+class Announcer;
 class EllipseShape;
 class OptionButton;
 class QAction;
@@ -73,6 +74,7 @@ private:
     qint64 m_figureKey = 0;
     TextBox *m_infoBox = nullptr;
     TextBox *m_spareNoteBox = nullptr;
+    Announcer *m_announcer = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;
 };

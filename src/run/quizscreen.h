@@ -74,4 +74,12 @@ struct QuizScreen
     QImage figure;
     // The figure's text alternative; empty when no figure is shown.
     QString figureText;
+
+    // What a screen reader says at once after the last operation, wherever
+    // the focus is: where the pupil is after a move, and the Author message.
+    // Empty when the operation has nothing to add to what the focus says.
+    QString announcement;
+    // Evaluate sends the focus to the result, so that a screen reader speaks
+    // the score and the verdict before anything else.
+    bool resultFocused = false;
 };

@@ -22,6 +22,7 @@ QuizSession::QuizSession(const QuestionBank &bank, RandomSource &random)
 
 void QuizSession::answer(int option)
 {
+    startOperation();
     if (m_mode != Mode::Test || option < 0 || option >= QuizScreen::kAnswerBoxes)
         return;
     const QuizScreen::Option &shown = m_screen.options.at(static_cast<std::size_t>(option));
@@ -32,22 +33,27 @@ void QuizSession::answer(int option)
 
 void QuizSession::forward()
 {
+    startOperation();
     if (m_mode != Mode::Test)
         return;
     moveCurrentPos(+1);
     showQuestion();
+    announcePosition();
 }
 
 void QuizSession::back()
 {
+    startOperation();
     if (m_mode != Mode::Test)
         return;
     moveCurrentPos(-1);
     showQuestion();
+    announcePosition();
 }
 
 void QuizSession::evaluate()
 {
+    startOperation();
     if (m_mode != Mode::Test)
         return;
     m_mode = Mode::Review;
@@ -63,27 +69,47 @@ void QuizSession::evaluate()
     m_run.currentPos = 0;
     showGuessVerdict();
     showReview();
+    m_screen.resultFocused = true;
 }
 
 void QuizSession::reviewForward()
 {
+    startOperation();
     if (m_mode != Mode::Review || !m_screen.reviewButtonsShown)
         return;
     moveCurrentPos(+1);
     showReview();
+    announcePosition();
 }
 
 void QuizSession::reviewBack()
 {
+    startOperation();
     if (m_mode != Mode::Review || !m_screen.reviewButtonsShown)
         return;
     moveCurrentPos(-1);
     showReview();
+    announcePosition();
 }
 
 void QuizSession::showAuthor()
 {
+    startOperation();
     m_screen.info = authorMessage();
+    m_screen.announcement = m_screen.info;
+}
+
+void QuizSession::startOperation()
+{
+    // What the last operation had to say is said once.
+    m_screen.announcement.clear();
+    m_screen.resultFocused = false;
+}
+
+void QuizSession::announcePosition()
+{
+    m_screen.announcement
+        = SpokenTexts::positionAnnouncement(m_screen.spokenPosition, m_screen.question, m_screen.spokenStrip);
 }
 
 void QuizSession::moveCurrentPos(int step)

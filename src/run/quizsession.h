@@ -37,6 +37,8 @@ public:
     void showAuthor();
 
 private:
+    void startOperation();
+    void announcePosition();
     void moveCurrentPos(int step);
     int shownAnswerCount() const;
     QString shownAnswer(int q, int box) const;

@@ -17,6 +17,10 @@ QString positionValue(int position, int n);
 // The value of the answered bar: "Въведени отговори 3 от 21".
 QString answeredValue(int answered, int n);
 
+// Where the pupil is after a move, what the question asks and whether it is
+// answered: "Въпрос 2 от 21. Колко е ъгъл x? Няма въведен отговор".
+QString positionAnnouncement(const QString &position, const QString &question, const QString &answered);
+
 // The keys that take the whole test without a mouse, said once with the
 // window, since nothing on screen names them.
 QString keys();

@@ -1,5 +1,6 @@
 // What a screen reader is told of the window, read through Qt's accessibility
 // interfaces, which its AT-SPI bridge passes on unchanged.
+#include "quiz_window/announcer.h"
 #include "quiz_window/quizwindow.h"
 #include "run/quizsession.h"
 #include "support/sessionfixture.h"
@@ -7,8 +8,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,28 @@ TEST_F(AccessibleWindow, WindowNamesEveryKeyOfTheTest)
         EXPECT_TRUE(description.contains(QString::fromUtf8(key))) << key;
 }
 
+// A move is told through a notification that appears with its words,
+// wherever the focus is; Evaluate sends the focus to the result, whose
+// description is the guessing verdict.
+TEST_F(AccessibleWindow, MovesAreToldAtOnceAndEvaluateFocusesTheResult)
+{
+    auto *announcer = window->findChild<Announcer *>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_FALSE(announcer->isVisible());
+    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command1(0)")));
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->text(QAccessible::Name), window->session().screen().announcement);
+    EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(QStringLiteral("Въпрос 2 от 21. ")));
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_TRUE(announcer->size().width() <= 1 && announcer->size().height() <= 1);
+
+    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Fixture::control<QWidget>(*window, QStringLiteral("Label1(1)")));
+}
+
 // Position 0 answered with A, which is wrong, then evaluated: review opens at
 // position 0.
 const SpokenControl kReview[] = {
@@ -107,7 +132,7 @@ const SpokenControl kReview[] = {
     { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "" },
     { "Picture1", QAccessible::Client, "Грешен отговор", "" },
     { "Shape2(0)", QAccessible::StaticText, "Въведени отговори 1 от 21", "" },
-    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "" },
+    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "Частично!" },
     { "Label1(3)", QAccessible::StaticText, "Частично!", "" },
 };
 

@@ -473,6 +473,73 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpokenScreen,
             { "", "", "", "" } }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// What a screen reader is told at once, wherever the focus is: the new
+// position after a move, the Author message; Evaluate sends the focus to the
+// result instead. Each is said once, by the operation that caused it.
+struct AnnouncementRow
+{
+    const char *name;
+    std::function<void(QuizSession &)> steps;
+    const char *position; // the position said, or nothing said but Author's message
+    const char *strip;
+    bool author;
+    bool resultFocused;
+};
+
+class Announcements : public ShippedSession, public ::testing::WithParamInterface<AnnouncementRow>
+{
+};
+
+TEST_P(Announcements, SayWhatTheFocusDoesNot)
+{
+    const AnnouncementRow &row = GetParam();
+    row.steps(*session);
+    QString expected;
+    if (row.position)
+        expected = QString::fromUtf8(row.position) + QStringLiteral(". ") + screen().question.simplified()
+            + QLatin1Char(' ') + QString::fromUtf8(row.strip);
+    if (row.author)
+        expected = screen().info;
+    EXPECT_EQ(screen().announcement, expected);
+    EXPECT_EQ(screen().resultFocused, row.resultFocused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Announcements,
+    ::testing::Values(
+        AnnouncementRow { "StartSaysNothing", [](QuizSession &) {}, nullptr, nullptr, false, false },
+        AnnouncementRow { "ForwardSaysWhereAndWhatAndThatNothingIsAnswered",
+            [](QuizSession &s) { s.forward(); }, "Въпрос 2 от 21", "Няма въведен отговор", false, false },
+        AnnouncementRow { "BackToAnAnsweredPositionSaysItIsAnswered",
+            [](QuizSession &s) {
+                s.answer(1);
+                s.forward();
+                s.back();
+            },
+            "Въпрос 1 от 21", "Има въведен отговор", false, false },
+        AnnouncementRow { "BackAtTheFirstPositionSaysItAgain", [](QuizSession &s) { s.back(); },
+            "Въпрос 1 от 21", "Няма въведен отговор", false, false },
+        AnnouncementRow { "AnAnswerAfterAMoveSaysNothingMore",
+            [](QuizSession &s) {
+                s.forward();
+                s.answer(1);
+            },
+            nullptr, nullptr, false, false },
+        AnnouncementRow { "EvaluateSendsTheFocusToTheResult",
+            [](QuizSession &s) {
+                s.forward();
+                s.evaluate();
+            },
+            nullptr, nullptr, false, true },
+        AnnouncementRow { "TheResultTakesTheFocusOnce",
+            [](QuizSession &s) {
+                s.evaluate();
+                s.answer(1);
+            },
+            nullptr, nullptr, false, false },
+        AnnouncementRow {
+            "AuthorSaysItsMessage", [](QuizSession &s) { s.showAuthor(); }, nullptr, nullptr, true, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ShippedSession, AuthorReplacesTheReviewTextUntilTheNextDisplay)
 {
     session->answer(2);

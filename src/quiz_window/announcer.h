@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// A screen reader speaks what the focus lands on, and little else: a change
+// elsewhere in the window goes unheard. The announcer is an invisible
+// notification that appears with its text, which a screen reader speaks at
+// once, wherever the focus is. Nothing of it is drawn.
+class Announcer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget *parent = nullptr);
+
+    void announce(const QString &text);
+};
