@@ -1,5 +1,6 @@
 #include "quiz_window/accessibility.h"
 
+#include "quiz_window/controlnames.h"
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/optionbutton.h"
 
@@ -84,6 +85,10 @@ private:
 
 QAccessibleInterface *createAccessible(const QString &className, QObject *object)
 {
+    // The options' frame groups them as a group box would, so that entering
+    // it names the question they answer.
+    if (object && object->objectName() == QLatin1String(DesignName::optionFrame))
+        return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Grouping);
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("OptionButton"))

@@ -234,6 +234,7 @@ void QuizWindow::render()
         m_answerBoxes[box]->setText(screen.answers[box].text);
         m_answerBoxes[box]->setVisible(screen.answers[box].shown);
     }
+    setSpokenName(m_optionFrame, screen.spokenOptionGroup);
     renderOptions();
     Controls::setBackColour(m_indicatorStrip, screen.stripColour);
     setSpokenName(m_indicatorStrip, screen.spokenStrip);

@@ -46,6 +46,9 @@ struct QuizScreen
         AnswerBox { QStringLiteral("5-ти отговор\r\n") },
     };
     std::array<Option, kAnswerBoxes> options {};
+    // The options' frame as a screen reader names it on entering the group:
+    // the position and its question, "Въпрос 2 от 21: Колко е ъгъл x?".
+    QString spokenOptionGroup;
 
     quint32 stripColour = kRed;
     // The strip's meaning in words, for a screen reader.

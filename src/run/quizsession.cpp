@@ -132,6 +132,7 @@ void QuizSession::showQuestionAndAnswers()
     const Question &question = m_run.question(q);
     const int k = static_cast<int>(question.answers.size());
     m_screen.question = question.text;
+    m_screen.spokenOptionGroup = SpokenTexts::optionGroupName(m_screen.spokenPosition, question.text);
     // Boxes beyond the question's answers are hidden but keep their texts.
     for (int box = 0; box < QuizScreen::kAnswerBoxes; ++box) {
         const bool shown = box < k;

@@ -25,6 +25,11 @@ QString answeredValue(int answered, int n)
     return QStringLiteral("Въведени отговори %1 от %2").arg(answered).arg(n);
 }
 
+QString optionGroupName(const QString &position, const QString &question)
+{
+    return QStringLiteral("%1: %2").arg(position, question.simplified());
+}
+
 QString positionAnnouncement(const QString &position, const QString &question, const QString &answered)
 {
     return QStringLiteral("%1. %2 %3").arg(position, question.simplified(), answered);

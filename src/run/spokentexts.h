@@ -17,6 +17,9 @@ QString positionValue(int position, int n);
 // The value of the answered bar: "Въведени отговори 3 от 21".
 QString answeredValue(int answered, int n);
 
+// The group of options, named by the position and the question it answers.
+QString optionGroupName(const QString &position, const QString &question);
+
 // Where the pupil is after a move, what the question asks and whether it is
 // answered: "Въпрос 2 от 21. Колко е ъгъл x? Няма въведен отговор".
 QString positionAnnouncement(const QString &position, const QString &question, const QString &answered);

@@ -102,9 +102,10 @@ TEST_F(AccessibleWindow, WindowNamesEveryKeyOfTheTest)
 }
 
 // A move is told through a notification that appears with its words,
-// wherever the focus is; Evaluate sends the focus to the result, whose
-// description is the guessing verdict.
-TEST_F(AccessibleWindow, MovesAreToldAtOnceAndEvaluateFocusesTheResult)
+// wherever the focus is; the options' group is named by the new question;
+// Evaluate sends the focus to the result, whose description is the guessing
+// verdict.
+TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFocusesTheResult)
 {
     auto *announcer = window->findChild<Announcer *>();
     ASSERT_NE(announcer, nullptr);
@@ -116,6 +117,14 @@ TEST_F(AccessibleWindow, MovesAreToldAtOnceAndEvaluateFocusesTheResult)
     EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(QStringLiteral("Въпрос 2 от 21. ")));
     EXPECT_TRUE(announcer->isVisible());
     EXPECT_TRUE(announcer->size().width() <= 1 && announcer->size().height() <= 1);
+
+    // Entering the options names the question they answer, as a group box
+    // would.
+    QAccessibleInterface *group = accessible("Frame1");
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name),
+        QStringLiteral("Въпрос 2 от 21: ") + window->session().screen().question.simplified());
+    EXPECT_EQ(accessible("Option1(0)")->parent()->object(), group->object());
 
     Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
     window->activateWindow();
