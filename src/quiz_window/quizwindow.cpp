@@ -248,6 +248,11 @@ void QuizWindow::render()
     m_backButton->setVisible(screen.testButtonsShown);
     m_reviewForwardButton->setVisible(screen.reviewButtonsShown);
     m_reviewBackButton->setVisible(screen.reviewButtonsShown);
+    // The result takes the focus before Evaluate lets it go, or the focus
+    // would pass through the next control first and be spoken there.
+    setSpokenDescription(m_resultLabel, screen.verdictShown ? screen.verdictCaption : QString());
+    if (screen.resultFocused)
+        m_resultLabel->setFocus(Qt::OtherFocusReason);
     m_evaluateButton->setEnabled(screen.evaluateEnabled);
     m_phraseBox->setText(screen.phrase);
     m_phraseBox->setVisible(screen.phraseShown);
@@ -262,9 +267,6 @@ void QuizWindow::render()
             m_figureBox->setPixmap(QPixmap::fromImage(screen.figure));
     }
     setSpokenName(m_figureBox, screen.figureText);
-    setSpokenDescription(m_resultLabel, screen.verdictShown ? screen.verdictCaption : QString());
-    if (screen.resultFocused)
-        m_resultLabel->setFocus(Qt::OtherFocusReason);
     if (!screen.announcement.isEmpty())
         m_announcer->announce(screen.announcement);
 }

@@ -132,6 +132,23 @@ TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFo
     EXPECT_EQ(QApplication::focusWidget(), Fixture::control<QWidget>(*window, QStringLiteral("Label1(1)")));
 }
 
+// Evaluate hands the focus straight to the result: a focus that passed
+// through another control first would be spoken there, before the score.
+TEST_F(AccessibleWindow, EvaluateMovesTheFocusStraightToTheResult)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget *evaluate = Fixture::control<QWidget>(*window, QStringLiteral("Command2(0)"));
+    evaluate->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> focused;
+    const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, window.get(),
+        [&focused](QWidget *, QWidget *now) { focused << now; });
+    QTest::keyClick(evaluate, Qt::Key_Return);
+    QObject::disconnect(watch);
+    ASSERT_EQ(window->session().mode(), QuizSession::Mode::Review);
+    EXPECT_EQ(focused, QList<QWidget *> { Fixture::control<QWidget>(*window, QStringLiteral("Label1(1)")) });
+}
+
 // Position 0 answered with A, which is wrong, then evaluated: review opens at
 // position 0.
 const SpokenControl kReview[] = {
