@@ -3,6 +3,8 @@
 #include "quiz_window/controlnames.h"
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/optionbutton.h"
+#include "quiz_window/textbox.h"
+#include "quiz_window/textboxaccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -93,6 +95,8 @@ QAccessibleInterface *createAccessible(const QString &className, QObject *object
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("OptionButton"))
         return new OptionAccessible(qobject_cast<OptionButton *>(object));
+    if (className == QLatin1String("TextBox"))
+        return new TextBoxAccessible(qobject_cast<TextBox *>(object));
     if (className == QLatin1String("EllipseShape"))
         return new BarAccessible(qobject_cast<EllipseShape *>(object));
     return nullptr;

@@ -250,7 +250,7 @@ void QuizWindow::render()
     m_reviewBackButton->setVisible(screen.reviewButtonsShown);
     // The result takes the focus before Evaluate lets it go, or the focus
     // would pass through the next control first and be spoken there.
-    setSpokenDescription(m_resultLabel, screen.verdictShown ? screen.verdictCaption : QString());
+    setSpokenName(m_resultLabel, screen.spokenResult);
     if (screen.resultFocused)
         m_resultLabel->setFocus(Qt::OtherFocusReason);
     m_evaluateButton->setEnabled(screen.evaluateEnabled);

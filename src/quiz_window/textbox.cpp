@@ -1,5 +1,7 @@
 #include "quiz_window/textbox.h"
 
+#include <QKeyEvent>
+
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -31,6 +33,19 @@ void TextBox::showEvent(QShowEvent *event)
     if (m_shownTextIsStale)
         showText();
     QPlainTextEdit::showEvent(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    // A screen reader reads a line of the text at a time, so Up and Down
+    // move the caret a line of the text, not a row of the box: each press
+    // reads the next line once, never the same line again.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        moveCursor(event->key() == Qt::Key_Down ? QTextCursor::NextBlock : QTextCursor::PreviousBlock);
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextBox::showText()

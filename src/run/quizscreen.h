@@ -64,6 +64,9 @@ struct QuizScreen
     QString resultCaption = QStringLiteral("Резултат: ");
     QString verdictCaption = QStringLiteral("Тото: ");
     bool verdictShown = false;
+    // The result as a screen reader reads it: the verdict shown beside it
+    // is a separate label, which the focus on the result would not reach.
+    QString spokenResult = resultCaption;
 
     // Forward and Back of test mode, and of review mode.
     bool testButtonsShown = true;

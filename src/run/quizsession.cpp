@@ -261,4 +261,7 @@ void QuizSession::showGuessVerdict()
     m_screen.verdictCaption = Score::guessVerdict(
         m_run.firstCopyAnswer, m_run.lastCopyAnswer, m_run.answeredCount, m_run.questionCount());
     m_screen.verdictShown = m_settings.guessVerdictShown;
+    m_screen.spokenResult = m_screen.verdictShown
+        ? SpokenTexts::resultWithVerdict(m_screen.resultCaption, m_screen.verdictCaption)
+        : m_screen.resultCaption;
 }

@@ -35,6 +35,11 @@ QString positionAnnouncement(const QString &position, const QString &question, c
     return QStringLiteral("%1. %2 %3").arg(position, question.simplified(), answered);
 }
 
+QString resultWithVerdict(const QString &result, const QString &verdict)
+{
+    return QStringLiteral("%1. %2").arg(result, verdict);
+}
+
 QString keys()
 {
     return QStringLiteral(

@@ -24,6 +24,10 @@ QString optionGroupName(const QString &position, const QString &question);
 // answered: "Въпрос 2 от 21. Колко е ъгъл x? Няма въведен отговор".
 QString positionAnnouncement(const QString &position, const QString &question, const QString &answered);
 
+// The result as Evaluate's focus reads it, with the guessing verdict when
+// the window shows one: "Резултат: 2/21 = 9%. Частично!".
+QString resultWithVerdict(const QString &result, const QString &verdict);
+
 // The keys that take the whole test without a mouse, said once with the
 // window, since nothing on screen names them.
 QString keys();

@@ -103,7 +103,7 @@ TEST_F(AccessibleWindow, WindowNamesEveryKeyOfTheTest)
 
 // A move is told through a notification that appears with its words,
 // wherever the focus is; the options' group is named by the new question;
-// Evaluate sends the focus to the result, whose description is the guessing
+// Evaluate sends the focus to the result, whose name carries the guessing
 // verdict.
 TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFocusesTheResult)
 {
@@ -158,7 +158,7 @@ const SpokenControl kReview[] = {
     { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "" },
     { "Picture1", QAccessible::Client, "Грешен отговор", "" },
     { "Shape2(0)", QAccessible::StaticText, "Въведени отговори 1 от 21", "" },
-    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%", "Частично!" },
+    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%. Частично!", "" },
     { "Label1(3)", QAccessible::StaticText, "Частично!", "" },
 };
 

@@ -799,6 +799,9 @@ TEST_P(GuessingCheckSetting, DecidesTheCopyAndTheLabel)
     session->evaluate();
     EXPECT_EQ(screen().verdictShown, GetParam().shown);
     EXPECT_EQ(screen().verdictCaption, QStringLiteral("Частично!"));
+    // The focus on the result reads the verdict only when it is shown.
+    const QString result = QStringLiteral("Резултат: 0/%1 = 0%").arg(GetParam().n);
+    EXPECT_EQ(screen().spokenResult, GetParam().shown ? result + QStringLiteral(". Частично!") : result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckSetting,
