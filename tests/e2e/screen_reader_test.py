@@ -19,65 +19,13 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
-
-LETTERS = "ABCDE"
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, seconds=20.0):
-    """Polls probe() until it gives something, for at most `seconds`."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise Failure("gave up waiting for " + what)
+from accessibility_tree import (BUS_LAUNCHER, LETTERS, Atspi, Failure, applications, check, nodes,
+                                only, showing, text_of, wait_for)
 
 
 def application(name):
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        child = desktop.get_child_at_index(index)
-        if child is not None and child.get_name() == name:
-            return child
-    return None
-
-
-def walk(node):
-    yield node
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(node):
-    return node.get_state_set().contains(Atspi.StateType.SHOWING)
-
-
-def nodes(app, role, name=None):
-    return [node for node in walk(app)
-            if node.get_role() == role and (name is None or node.get_name() == name)]
-
-
-def only(app, role, name):
-    found = nodes(app, role, name)
-    if len(found) != 1:
-        raise Failure("expected one %s named %r, found %d" % (role.value_nick, name, len(found)))
-    return found[0]
-
-
-def text_of(node):
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+    found = applications(lambda app: app.get_name() == name)
+    return found[0] if found else None
 
 
 def act(node, action_name):
@@ -86,12 +34,6 @@ def act(node, action_name):
             Atspi.Action.do_action(node, index)
             return
     raise Failure("%r offers no action %r" % (node.get_name(), action_name))
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-    print("ok: " + message)
 
 
 def read_question(app, bank):
