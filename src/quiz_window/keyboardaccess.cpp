@@ -16,7 +16,9 @@ namespace {
 constexpr int kCyrillicA = 0x0410;
 constexpr int kLetters = 5;
 
-bool canBeClicked(const QAbstractButton *button)
+// A key may focus or press only a button the pupil can see and reach; an
+// option in review is reached but answers nothing.
+bool isReachable(const QAbstractButton *button)
 {
     return button && button->isVisible() && button->isEnabled();
 }
@@ -88,7 +90,7 @@ bool KeyboardAccess::handleKey(QWidget *receiver, const QKeyEvent &key)
 bool KeyboardAccess::chooseOption(int option)
 {
     OptionButton *button = m_buttons.options.at(static_cast<std::size_t>(option));
-    if (!canBeClicked(button))
+    if (!isReachable(button))
         return false;
     button->setFocus(Qt::ShortcutFocusReason);
     if (button->isAnswerable())
@@ -103,7 +105,7 @@ bool KeyboardAccess::chooseNeighbour(QWidget *receiver, int step)
     if (focused == options.end())
         return false;
     for (auto index = (focused - options.begin()) + step; index >= 0 && index < kLetters; index += step) {
-        if (canBeClicked(options.at(static_cast<std::size_t>(index))))
+        if (isReachable(options.at(static_cast<std::size_t>(index))))
             return chooseOption(static_cast<int>(index));
     }
     // At either end of the group the focus stays where it is.
@@ -128,7 +130,7 @@ void KeyboardAccess::openMenuBar() const
 bool KeyboardAccess::pressFirstShown(QAbstractButton *testButton, QAbstractButton *reviewButton)
 {
     for (QAbstractButton *button : { testButton, reviewButton }) {
-        if (canBeClicked(button)) {
+        if (isReachable(button)) {
             button->click();
             return true;
         }
