@@ -4,12 +4,11 @@
 #include "run/questionorder.h"
 #include "run/randomsource.h"
 
-Question guessingCheckCopy(const Question &first, int stored)
+Question guessingCheckCopy(const Question &first)
 {
     Question copy = first;
     copy.figure = QImage();
     copy.figureText.clear();
-    copy.explanation = { QStringLiteral("Обяснение %1").arg(stored + 1) };
     return copy;
 }
 
@@ -18,7 +17,7 @@ RunState startRun(const QuestionBank &bank, RandomSource &random)
     RunState run;
     run.questions = bank.questions();
     if (bank.settings().guessingCheck && !run.questions.empty())
-        run.questions.push_back(guessingCheckCopy(run.questions.front(), run.questionCount()));
+        run.questions.push_back(guessingCheckCopy(run.questions.front()));
     const int n = run.questionCount();
 
     std::vector<int> candidates = stepCandidates();

@@ -5,10 +5,10 @@
 class QuestionBank;
 class RandomSource;
 
-// The question the guessing check adds as the last one of a run of a bank
-// with `stored` questions: question 0 again, without its figure, with the
-// one line that the spare explanation slot of its index holds.
-Question guessingCheckCopy(const Question &first, int stored);
+// The question the guessing check adds as the last one of a run: question 0
+// again, without its figure. It is the same question, so review explains it
+// with question 0's worked solution.
+Question guessingCheckCopy(const Question &first);
 
 // A fresh run: the bank's questions (and the copy, when the guessing check is
 // on), the question order, one answer order per question and nothing

@@ -758,6 +758,17 @@ INSTANTIATE_TEST_SUITE_P(Rows, ReviewInfo,
         InfoRow { "UnansweredIsNamed", '1', 2, 1, "Няма въведен отговор!" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A small run opens with the copy of question 0, and review without its
+// buttons shows nothing else: the pupil must see question 0's solution there.
+TEST_F(SmallReview, TheCopyOfQuestionZeroShowsQuestionZerosSolution)
+{
+    start({ .guessing = '1', .reviewButtons = '0' });
+    ASSERT_EQ(session->run().questionOrder.front(), 3) << "position 0 must show the copy";
+    answer(0, 0);
+    session->evaluate();
+    EXPECT_EQ(screen().info, QStringLiteral("ред 1\r\n\r\nред 3\r\n"));
+}
+
 TEST_F(SmallReview, WrongAnswerWithNoKeyShownMarksOnlyTheChoice)
 {
     start({});

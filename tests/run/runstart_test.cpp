@@ -64,8 +64,9 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     // Without its figure the copy has nothing to describe either.
     EXPECT_TRUE(copy.figureText.isEmpty());
     EXPECT_FALSE(first.figureText.isEmpty());
-    // The copy keeps the spare explanation slot of its index.
-    EXPECT_EQ(copy.explanation, QStringList({ QStringLiteral("Обяснение 21") }));
+    // The same question has the same worked solution.
+    EXPECT_EQ(copy.explanation, first.explanation);
+    EXPECT_FALSE(copy.explanation.isEmpty());
     for (int q = 0; q < 20; ++q)
         EXPECT_EQ(run.question(q).figure, bank->questions().at(static_cast<std::size_t>(q)).figure) << q;
 }
