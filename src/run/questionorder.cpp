@@ -38,6 +38,13 @@ int chooseOrderStep(std::vector<int> &candidates, int n, RandomSource &random)
     return step;
 }
 
+int questionOrderCount(int n)
+{
+    const std::vector<int> candidates = stepCandidates();
+    const auto qualifies = [n](int step) { return step < n && n % step != 0; };
+    return std::max(1, static_cast<int>(std::count_if(candidates.begin(), candidates.end(), qualifies)));
+}
+
 int questionAtPosition(int step, int i, int n)
 {
     return (step * i) % n;

@@ -16,6 +16,11 @@ int stepDrawIndex(double r, int candidateCount);
 // check refuses) the walk falls back to step 1 rather than drawing forever.
 int chooseOrderStep(std::vector<int> &candidates, int n, RandomSource &random);
 
+// How many different question orders a run of n positions can take: one per
+// step that qualifies. Small runs (3, 4 and 6 positions) have one only, and
+// show their questions in the same order at every start.
+int questionOrderCount(int n);
+
 // The question shown at position i - 1 of a walk with this step.
 int questionAtPosition(int step, int i, int n);
 

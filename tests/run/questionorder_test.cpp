@@ -7,6 +7,7 @@
 
 #include <map>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -97,6 +98,29 @@ std::vector<int> walk(int step, int n)
     for (int i = 1; i <= n; ++i)
         order.push_back(questionAtPosition(step, i, n));
     return order;
+}
+
+// Every order the draws can reach, found by drawing across the whole range
+// of r, against the count a teacher is told.
+TEST(QuestionOrderCount, MatchesTheOrdersTheDrawsReach)
+{
+    constexpr int grid = 200;
+    for (int n = 3; n <= 29; ++n) {
+        std::set<std::vector<int>> orders;
+        for (int i = 0; i < grid; ++i) {
+            std::vector<int> candidates = stepCandidates();
+            // Each walk draws until a step qualifies; the later draws cycle
+            // through the grid so that every walk ends.
+            std::vector<double> draws;
+            for (int d = 0; d < grid; ++d)
+                draws.push_back(((i + d) % grid + 0.5) / grid);
+            ScriptedRandom random(draws);
+            orders.insert(walk(chooseOrderStep(candidates, n, random), n));
+        }
+        EXPECT_EQ(questionOrderCount(n), static_cast<int>(orders.size())) << "n = " << n;
+    }
+    EXPECT_EQ(questionOrderCount(6), 1);
+    EXPECT_EQ(questionOrderCount(21), 6);
 }
 
 TEST(QuestionOrder, StepTwoOfTwentyOne)
