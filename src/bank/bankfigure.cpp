@@ -1,5 +1,8 @@
 #include "bank/bankfigure.h"
 
+#include "bank/decoderwarnings.h"
+#include "bank/jpegstructure.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +18,6 @@ bool isNameCharacter(QChar c)
         || c == u'_' || c == u'.';
 }
 
-bool isRestartOrStuffing(unsigned char markerByte)
-{
-    return markerByte == 0x00 || (markerByte >= 0xD0 && markerByte <= 0xD7);
-}
-
 // A link is fine as long as it stays inside the folder: what it points to is
 // what gets compiled in.
 bool leadsOutOf(const QFileInfo &info, const QDir &folder)
@@ -27,22 +25,74 @@ bool leadsOutOf(const QFileInfo &info, const QDir &folder)
     return info.isSymLink() && !info.canonicalFilePath().startsWith(folder.canonicalPath() + u'/');
 }
 
-QString decodeFault(const QByteArray &data)
+QString scansFault(int scans)
+{
+    return QStringLiteral("е записан на %1 части (scans), а може да има най-много %2: всяка част се разчита "
+                          "през цялата картина, а това забавя проверката и всяко пускане на програмата; "
+                          "запазете го отново като обикновен (непрогресивен) JPEG")
+        .arg(scans)
+        .arg(FigureLimits::kMaxScans);
+}
+
+QString sizeFault(QSize size)
+{
+    return QStringLiteral("е %1 × %2 точки, а може да е най-много %3 точки на всяка страна")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(FigureLimits::kMaxSide);
+}
+
+QString warningFault(const QString &warning)
+{
+    return QStringLiteral(
+        "е повреден: при разчитането му декодерът съобщава „%1“ и ученикът би видял изкривена "
+        "или сива картина; запазете го отново от програмата, в която е начертан")
+        .arg(warning);
+}
+
+// What the data shows before it is decoded, enough to bound the work of
+// decoding it.
+QString structureFault(const QByteArray &data)
 {
     if (!data.startsWith("\xFF\xD8\xFF"))
         return QStringLiteral("не е картина във формат JPEG");
+    const JpegStructure structure = readJpegStructure(data);
+    if (!structure.complete)
+        return QStringLiteral("е непълен или повреден: данните свършват преди края на картината");
+    if (structure.scans > FigureLimits::kMaxScans)
+        return scansFault(structure.scans);
+    return QString();
+}
+
+// Decodes the data whole and takes any word of the decoder as a fault: it
+// fills in what it cannot read and carries on.
+FigureRead decode(const QByteArray &data)
+{
+    FigureRead read;
+    const DecoderWarnings warnings;
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, "jpeg");
     const QSize size = reader.size();
-    if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide)
-        return QStringLiteral("е %1 × %2 точки, а може да е най-много %3 точки на всяка страна")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(FigureLimits::kMaxSide);
-    if (!jpegIsComplete(data))
-        return QStringLiteral("е непълен или повреден: данните свършват преди края на картината");
-    return QString();
+    if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide) {
+        read.fault = sizeFault(size);
+        return read;
+    }
+    if (reader.transformation() != QImageIOHandler::TransformationNone) {
+        read.fault = QStringLiteral(
+            "е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка от "
+            "телефон); отворете го в програма за картини, завъртете го и го запазете отново, така че "
+            "картината да стои изправена");
+        return read;
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        read.fault = QStringLiteral("не може да се декодира като JPEG");
+    else if (!warnings.messages().isEmpty())
+        read.fault = warningFault(warnings.messages().first());
+    else
+        read.image = image;
+    return read;
 }
 
 } // namespace
@@ -51,42 +101,6 @@ bool isFigureFileName(const QString &name)
 {
     return !name.isEmpty() && !name.startsWith(u'.')
         && std::all_of(name.begin(), name.end(), isNameCharacter);
-}
-
-bool jpegIsComplete(const QByteArray &data)
-{
-    const qsizetype size = data.size();
-    const auto byte = [&data](qsizetype i) { return static_cast<unsigned char>(data.at(i)); };
-    if (size < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
-        return false;
-    qsizetype i = 2;
-    while (i + 1 < size) {
-        if (byte(i) != 0xFF)
-            return false;
-        while (i + 1 < size && byte(i + 1) == 0xFF)
-            ++i;
-        if (i + 1 >= size)
-            return false;
-        const unsigned char marker = byte(i + 1);
-        i += 2;
-        if (marker == 0xD9)
-            return true;
-        if (isRestartOrStuffing(marker) || marker == 0x01)
-            continue;
-        if (i + 1 >= size)
-            return false;
-        const qsizetype length = (qsizetype(byte(i)) << 8) | byte(i + 1);
-        if (length < 2 || i + length > size)
-            return false;
-        i += length;
-        // After a scan header comes coded data, which ends at the first marker
-        // that is neither a stuffed 0xFF nor a restart.
-        if (marker == 0xDA) {
-            while (i + 1 < size && !(byte(i) == 0xFF && !isRestartOrStuffing(byte(i + 1))))
-                ++i;
-        }
-    }
-    return false;
 }
 
 FigureRead readFigure(const QDir &folder, const QString &fileName)
@@ -119,11 +133,8 @@ FigureRead readFigure(const QDir &folder, const QString &fileName)
                          .arg(FigureLimits::kMaxBytes);
         return read;
     }
-    read.fault = decodeFault(data);
+    read.fault = structureFault(data);
     if (!read.fault.isEmpty())
         return read;
-    read.image = QImage::fromData(data, "jpeg");
-    if (read.image.isNull())
-        read.fault = QStringLiteral("не може да се декодира като JPEG");
-    return read;
+    return decode(data);
 }

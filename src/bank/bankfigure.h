@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QString>
@@ -10,6 +9,11 @@
 namespace FigureLimits {
 constexpr qint64 kMaxBytes = 1024 * 1024;
 constexpr int kMaxSide = 2000;
+// Decoding goes over the whole picture once per scan, however few bytes the
+// scan takes. A progressive JPEG as the usual programs write it has about 10
+// scans (18 for a CMYK one), a plain one 1 to 4; the limit leaves room for an
+// encoder that splits its scans finer.
+constexpr int kMaxScans = 40;
 } // namespace FigureLimits
 
 struct FigureRead
@@ -27,11 +31,7 @@ bool isFigureFileName(const QString &name);
 
 // Reads a JPEG figure of the bank folder, refusing what the program should
 // not carry: a missing or oversized file, a link leading out of the folder, a
-// picture that is too large or does not decode completely.
+// picture that is too large, incomplete, of too many scans, turned by its
+// EXIF data, or that the decoder reads only with a warning. Every figure is
+// decoded whole, so a damaged one is found here and not by the pupil.
 FigureRead readFigure(const QDir &folder, const QString &fileName);
-
-// Whether JPEG data runs from its start marker through every segment and its
-// coded data to the end-of-image marker. A cut-off file still decodes into a
-// picture, with its lower part grey, and Qt only logs a warning that may be
-// switched off, so completeness is checked on the data itself.
-bool jpegIsComplete(const QByteArray &data);

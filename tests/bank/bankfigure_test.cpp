@@ -1,46 +1,29 @@
 #include "bank/bankfigure.h"
 #include "bank/bankloader.h"
 #include "support/bankfixture.h"
+#include "support/jpegfixture.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QImageWriter>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
+
+using JpegFixture::jpeg;
+using JpegFixture::shippedFigure;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
-}
-
-QByteArray shippedFigure()
-{
-    QFile file(QStringLiteral(":/bank/figure01.jpg"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray jpeg(QSize size, bool progressive = false)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawLine(0, 0, size.width(), size.height());
-    painter.end();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
 }
 
 QByteArray png(QSize size)
@@ -60,7 +43,7 @@ struct FigureCase
     const char *name;
     const char *figure;
     std::function<void(const QString &folder, const QString &elsewhere)> layOut;
-    const char *fault;
+    std::string fault;
 };
 
 class Figure : public ::testing::TestWithParam<FigureCase>
@@ -91,6 +74,15 @@ TEST_P(RefusedFigure, IsRefusedWithItsOwnMessage)
 }
 
 const auto nothing = [](const QString &, const QString &) {};
+
+// What the check says of a figure that the decoder reads only with `words`.
+std::string damaged(const char *words)
+{
+    return std::string("Въпрос №2: чертежът „f.jpg“ е повреден: при разчитането му декодерът съобщава „")
+        + words
+        + "“ и ученикът би видял изкривена или сива картина; запазете го отново от програмата, в която е "
+          "начертан.";
+}
 
 QString inside(const QString &folder, const char *name)
 {
@@ -153,7 +145,39 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFigure,
             [](const QString &folder, const QString &) {
                 writeFile(inside(folder, "f.jpg"), png({ 20, 10 }));
             },
-            "Въпрос №2: чертежът „f.jpg“ не е картина във формат JPEG." }),
+            "Въпрос №2: чертежът „f.jpg“ не е картина във формат JPEG." },
+        FigureCase { "OneScanOverTheLimit", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"),
+                    JpegFixture::withRepeatedScans(
+                        { 20, 10 }, FigureLimits::kMaxScans + 1 - JpegFixture::kProgressiveScans));
+            },
+            "Въпрос №2: чертежът „f.jpg“ е записан на 41 части (scans), а може да има най-много 40: всяка "
+            "част се разчита през цялата картина, а това забавя проверката и всяко пускане на програмата; "
+            "запазете го отново като обикновен (непрогресивен) JPEG." },
+        FigureCase { "ScrambledPictureData", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), JpegFixture::scrambled(jpeg({ 200, 120 }), 200));
+            },
+            damaged("Corrupt JPEG data: premature end of data segment") },
+        FigureCase { "SizeFieldPatchedLarger", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), JpegFixture::withSizeField(jpeg({ 20, 10 }), { 40, 40 }));
+            },
+            damaged("Corrupt JPEG data: premature end of data segment") },
+        FigureCase { "SizeFieldPatchedSmaller", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(
+                    inside(folder, "f.jpg"), JpegFixture::withSizeField(jpeg({ 200, 120 }), { 100, 60 }));
+            },
+            damaged("Corrupt JPEG data: 1147 extraneous bytes before marker 0xd9") },
+        FigureCase { "TurnedByItsExifData", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), JpegFixture::withExifOrientation(jpeg({ 20, 10 }), 6));
+            },
+            "Въпрос №2: чертежът „f.jpg“ е записан завъртян или огледално обърнат (така казват данните EXIF "
+            "в него, както при снимка от телефон); отворете го в програма за картини, завъртете го и го "
+            "запазете отново, така че картината да стои изправена." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Names that CMake, ninja, rcc or another file system would read otherwise
@@ -204,24 +228,36 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedFigure,
                           [](const QString &folder, const QString &) {
                               writeFile(inside(folder, "figure-1_a.JPG"), shippedFigure());
                           },
-                          nullptr },
+                          {} },
         FigureCase { "Progressive", "f.jpg",
             [](const QString &folder, const QString &) {
                 writeFile(inside(folder, "f.jpg"), jpeg({ 200, 120 }, true));
             },
-            nullptr },
+            {} },
         FigureCase { "TwoThousandSquare", "f.jpg",
             [](const QString &folder, const QString &) {
                 writeFile(inside(folder, "f.jpg"), jpeg({ 2000, 2000 }));
             },
-            nullptr },
+            {} },
         FigureCase { "ExactlyOneMegabyteWithBytesAfterTheEnd", "f.jpg",
             [](const QString &folder, const QString &) {
                 QByteArray bytes = jpeg({ 20, 10 });
                 bytes.append(FigureLimits::kMaxBytes - bytes.size(), '\0');
                 writeFile(inside(folder, "f.jpg"), bytes);
             },
-            nullptr }),
+            {} },
+        FigureCase { "AtTheScanLimit", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"),
+                    JpegFixture::withRepeatedScans(
+                        { 20, 10 }, FigureLimits::kMaxScans - JpegFixture::kProgressiveScans));
+            },
+            {} },
+        FigureCase { "UprightByItsExifData", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), JpegFixture::withExifOrientation(jpeg({ 20, 10 }), 1));
+            },
+            {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The link stays inside the folder, so what it points to may be compiled in
@@ -282,22 +318,32 @@ TEST(ShippedBankFolder, CarriesOnlyWhatItUsesAndLoadsWithoutAWord)
     EXPECT_EQ(carried.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
-TEST(JpegCompleteness, NoFigureCutShortPassesForComplete)
+// A megabyte of scans that each make the decoder go over the whole picture:
+// decoding it would take a quarter of a minute, at the check and at every
+// start of the program. It is refused from its structure alone.
+TEST(FigureScans, VeryManyAreRefusedWithoutDecodingThem)
 {
-    const QByteArray jpegs[] = { shippedFigure(), jpeg({ 200, 120 }), jpeg({ 200, 120 }, true) };
-    for (const QByteArray &whole : jpegs) {
-        ASSERT_FALSE(whole.isEmpty());
-        EXPECT_TRUE(jpegIsComplete(whole));
-        for (qsizetype length = 0; length < whole.size(); ++length)
-            ASSERT_FALSE(jpegIsComplete(whole.left(length))) << "cut to " << length << " of " << whole.size();
-    }
-}
+    constexpr int kRepeats = 75000;
+    constexpr qint64 kBoundMs = 1000;
+    BankFile file = Fixture::bank(5);
+    file.questions[1].figureFile = QStringLiteral("f.jpg");
+    file.questions[1].figureText = QStringLiteral("Права линия");
+    const Fixture::Folder folder(file);
+    const QByteArray figure = JpegFixture::withRepeatedScans({ 1448, 1448 }, kRepeats);
+    ASSERT_LE(figure.size(), FigureLimits::kMaxBytes);
+    writeFile(inside(folder.path(), "f.jpg"), figure);
 
-TEST(JpegCompleteness, BytesBetweenSegmentsAreRefused)
-{
-    QByteArray broken = jpeg({ 20, 10 });
-    broken.insert(2, "junk");
-    EXPECT_FALSE(jpegIsComplete(broken));
+    QElapsedTimer timer;
+    timer.start();
+    const BankLoad load = loadBank(folder.path());
+    const qint64 elapsed = timer.elapsed();
+
+    EXPECT_EQ(load.bank, nullptr);
+    ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
+    EXPECT_TRUE(load.faults.first().contains(
+        QStringLiteral("е записан на %1 части").arg(kRepeats + JpegFixture::kProgressiveScans)))
+        << load.faults.first().toStdString();
+    EXPECT_LT(elapsed, kBoundMs);
 }
 
 } // namespace
