@@ -1,6 +1,7 @@
 #include "bank/bankfigure.h"
 
 #include "bank/decoderwarnings.h"
+#include "bank/figurebox.h"
 #include "bank/jpegstructure.h"
 
 #include <QBuffer>
@@ -64,6 +65,34 @@ QString structureFault(const QByteArray &data)
     return QString();
 }
 
+// Whether the picture draws where the figure box, which shows it from its top
+// left corner, does not reach. A light pixel there is background, JPEG's
+// noise included; anything darker is part of the drawing the pupil would miss.
+bool drawsBeyondTheBox(const QImage &image)
+{
+    constexpr int kLightest = 224;
+    for (int y = 0; y < image.height(); ++y) {
+        const int firstUnseen = y < FigureBox::kHeight ? FigureBox::kWidth : 0;
+        for (int x = firstUnseen; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < kLightest)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString beyondTheBoxFault(QSize size)
+{
+    return QStringLiteral(
+        "е %1 × %2 точки и рисува и извън полето за чертежа, което показва само горните "
+        "леви %3 × %4 точки от него; смалете или изрежете картината, така че рисунката да се "
+        "побере в %3 × %4 точки")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(FigureBox::kWidth)
+        .arg(FigureBox::kHeight);
+}
+
 // Decodes the data whole and takes any word of the decoder as a fault: it
 // fills in what it cannot read and carries on.
 FigureRead decode(const QByteArray &data)
@@ -90,6 +119,8 @@ FigureRead decode(const QByteArray &data)
         read.fault = QStringLiteral("не може да се декодира като JPEG");
     else if (!warnings.messages().isEmpty())
         read.fault = warningFault(warnings.messages().first());
+    else if (drawsBeyondTheBox(image))
+        read.fault = beyondTheBoxFault(image.size());
     else
         read.image = image;
     return read;

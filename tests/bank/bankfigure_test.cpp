@@ -1,5 +1,6 @@
 #include "bank/bankfigure.h"
 #include "bank/bankloader.h"
+#include "bank/figurebox.h"
 #include "support/bankfixture.h"
 #include "support/jpegfixture.h"
 
@@ -131,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFigure,
             },
             "Въпрос №2: чертежът „f.jpg“ е 8 × 2001 точки, а може да е най-много 2000 точки на всяка "
             "страна." },
+        FigureCase { "DrawsPastTheRightOfTheBox", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), jpeg({ FigureBox::kWidth + 1, FigureBox::kHeight }));
+            },
+            "Въпрос №2: чертежът „f.jpg“ е 226 × 137 точки и рисува и извън полето за чертежа, което показва "
+            "само горните леви 225 × 137 точки от него; смалете или изрежете картината, така че рисунката да "
+            "се побере в 225 × 137 точки." },
+        FigureCase { "DrawsBelowTheBox", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), JpegFixture::drawnWithin({ 400, 250 }, { 20, 250 }));
+            },
+            "Въпрос №2: чертежът „f.jpg“ е 400 × 250 точки и рисува и извън полето за чертежа, което показва "
+            "само горните леви 225 × 137 точки от него; смалете или изрежете картината, така че рисунката да "
+            "се побере в 225 × 137 точки." },
         FigureCase { "CutToTwoThousandBytes", "f.jpg",
             [](const QString &folder, const QString &) {
                 writeFile(inside(folder, "f.jpg"), shippedFigure().left(2000));
@@ -234,9 +249,14 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedFigure,
                 writeFile(inside(folder, "f.jpg"), jpeg({ 200, 120 }, true));
             },
             {} },
-        FigureCase { "TwoThousandSquare", "f.jpg",
+        FigureCase { "TwoThousandSquareBlankBeyondTheBox", "f.jpg",
             [](const QString &folder, const QString &) {
-                writeFile(inside(folder, "f.jpg"), jpeg({ 2000, 2000 }));
+                writeFile(inside(folder, "f.jpg"), JpegFixture::drawnWithin({ 2000, 2000 }, { 200, 120 }));
+            },
+            {} },
+        FigureCase { "DrawnToTheEdgesOfTheBox", "f.jpg",
+            [](const QString &folder, const QString &) {
+                writeFile(inside(folder, "f.jpg"), jpeg({ FigureBox::kWidth, FigureBox::kHeight }));
             },
             {} },
         FigureCase { "ExactlyOneMegabyteWithBytesAfterTheEnd", "f.jpg",

@@ -1,3 +1,4 @@
+#include "bank/figurebox.h"
 #include "quiz_window/colours.h"
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/optionbutton.h"
@@ -173,6 +174,13 @@ TEST_F(QuizWindowTest, ControlsStandWhereTheDesignPutsThem)
             EXPECT_EQ(backOf(widget), fromBgr(row.back));
         }
     }
+}
+
+// The build refuses a figure that draws beyond the box it assumes; that box
+// must be the one the window shows.
+TEST_F(QuizWindowTest, FigureBoxIsTheOneTheBankCheckAssumes)
+{
+    EXPECT_EQ(find("Picture2")->size(), QSize(FigureBox::kWidth, FigureBox::kHeight));
 }
 
 // A walk through a whole run by real clicks: each click must reach the

@@ -27,6 +27,21 @@ const QByteArray kEmptyLumaScan("\xFF\xDA\x00\x08\x01\x01\x01\x01\x3F\x00"
                                 "\x7F\xFF\x00",
     13);
 
+QByteArray encoded(QSize size, QSize drawing, bool progressive)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawLine(0, 0, drawing.width(), drawing.height());
+    painter.end();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
 void putBigEndian(QByteArray &data, qsizetype at, quint16 value)
 {
     qToBigEndian(value, data.data() + at);
@@ -36,17 +51,12 @@ void putBigEndian(QByteArray &data, qsizetype at, quint16 value)
 
 QByteArray jpeg(QSize size, bool progressive)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.drawLine(0, 0, size.width(), size.height());
-    painter.end();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return buffer.data();
+    return encoded(size, size, progressive);
+}
+
+QByteArray drawnWithin(QSize size, QSize drawing)
+{
+    return encoded(size, drawing, false);
 }
 
 QByteArray shippedFigure()

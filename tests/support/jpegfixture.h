@@ -10,6 +10,10 @@ namespace JpegFixture {
 // A white picture crossed by a diagonal line, as QImageWriter writes it.
 QByteArray jpeg(QSize size, bool progressive = false);
 
+// A white picture of `size` with a diagonal drawn across its top left
+// `drawing` only.
+QByteArray drawnWithin(QSize size, QSize drawing);
+
 // The first figure of the shipped bank.
 QByteArray shippedFigure();
 

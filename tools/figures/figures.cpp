@@ -297,10 +297,12 @@ void drawParallelsAndTransversal(Sketch &s)
         QColor(0xd8, 0x6a, 0x00), QColor(0x7b, 0x1f, 0xa2), QColor(0x8d, 0x4e, 0x2a),
         QColor(0xc2, 0x18, 0x5b), QColor(0x00, 0x79, 0x7b) };
 
+    // The picture is 142 px high but the figure box shows 137 of them: the
+    // drawing keeps to the rows that are seen.
     const double pixelsPerUnit = 56.0;
     const QPointF middle = (upper + lower) / 2.0;
-    const QPointF half(217.0 / 2 / pixelsPerUnit, 142.0 / 2 / pixelsPerUnit);
-    s.fit({ middle - half, middle + half }, { 0, 0, 0, 0 });
+    const QPointF half(217.0 / 2 / pixelsPerUnit, 137.0 / 2 / pixelsPerUnit);
+    s.fit({ middle - half, middle + half }, { 0, 0, 0, 5 });
     s.setAngleFontPixels(13);
     s.line(lower, lower + QPointF(1, 0));
     s.line(upper, upper + QPointF(1, 0));
@@ -347,7 +349,9 @@ void drawAngleLAM(Sketch &s)
     Geo::expectAngle(QStringLiteral("q8 BCL = LCM"), C, B, L, Geo::angleAt(C, L, M));
     Geo::expectAngle(QStringLiteral("q8 LAM"), A, L, M, 22.0);
 
-    s.fit({ A, L, M }, { 16, 18, 18, 18 });
+    // 234 px wide, of which the figure box shows 225: the right margin keeps
+    // the rays and labels within the columns that are seen.
+    s.fit({ A, L, M }, { 16, 18, 30, 18 });
     s.ray(A, L, 12);
     s.ray(A, M, 12);
     s.segment(B, C);

@@ -2,6 +2,8 @@
 
 #include "geometry.h"
 
+#include "bank/figurebox.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -163,6 +165,14 @@ void Sketch::fit(std::initializer_list<QPointF> points, Margins margins)
     m_offset = { left - m_scale * minX, top + m_scale * maxY };
 }
 
+QRectF Sketch::seenArea() const
+{
+    // A line across the figure ends, its round cap included, where the
+    // figure box stops showing the picture, not at the picture's edge.
+    const auto seen = [](int picture, int box) { return picture > box ? box - kLineWidth : picture; };
+    return { 0, 0, seen(m_image.width(), FigureBox::kWidth), seen(m_image.height(), FigureBox::kHeight) };
+}
+
 QPointF Sketch::toPixel(QPointF model) const
 {
     return { m_offset.x() + m_scale * model.x(), m_offset.y() - m_scale * model.y() };
@@ -194,7 +204,7 @@ void Sketch::line(QPointF p, QPointF q, QColor colour)
     const QPointF a = toPixel(p);
     const QPointF b = toPixel(q);
     const QPointF u = (b - a) / QLineF(a, b).length();
-    stroke(clipLine(a, u, QRectF(QPointF(0, 0), QSizeF(m_image.size()))), kLineWidth, colour);
+    stroke(clipLine(a, u, seenArea()), kLineWidth, colour);
 }
 
 void Sketch::ray(QPointF p, QPointF q, double beyond)

@@ -80,6 +80,8 @@ public:
     static QColor angleColour() { return { 0x0b, 0x4a, 0x8f }; }
 
 private:
+    // The part of the picture that the figure box shows.
+    QRectF seenArea() const;
     struct Ink
     {
         QLineF line;
