@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -442,6 +444,91 @@ TEST(QuizWindowColours, TextOnFixedColoursStaysBlackUnderADarkScheme)
         EXPECT_EQ(widget->palette().color(QPalette::ButtonText), QColor(Qt::black)) << name;
     }
 }
+
+// What a dark desktop theme gives the program: light text on dark grounds,
+// in every role a control may draw with.
+QPalette darkScheme()
+{
+    QPalette dark;
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText,
+             QPalette::HighlightedText, QPalette::Light, QPalette::Midlight })
+        dark.setColor(role, QColor(230, 230, 230));
+    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase,
+             QPalette::Mid, QPalette::Dark, QPalette::Shadow })
+        dark.setColor(role, QColor(35, 35, 35));
+    dark.setColor(QPalette::Highlight, QColor(250, 140, 40));
+    return dark;
+}
+
+struct OptionLookRow
+{
+    const char *name;
+    std::function<void(QuizWindow &)> pupil;
+    int option;
+};
+
+class OptionUnderADarkScheme : public ::testing::TestWithParam<OptionLookRow>
+{
+protected:
+    // The option of the row as a pupil sees it, under the application's
+    // present palette.
+    static QImage look(const OptionLookRow &row)
+    {
+        auto window = Fixture::openWindow(Fixture::runDraws(0.75, 21));
+        if (!window)
+            return {};
+        row.pupil(*window);
+        return control<QWidget>(*window, QStringLiteral("Option1(%1)").arg(row.option))->grab().toImage();
+    }
+};
+
+// The options keep the program's own colours, as the rest of the window
+// does: the circle is not filled dark, the chosen one's dot not drawn light.
+TEST_P(OptionUnderADarkScheme, LooksAsUnderTheLightOne)
+{
+    const QImage light = look(GetParam());
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(darkScheme());
+    const QImage dark = look(GetParam());
+    QApplication::setPalette(original);
+    ASSERT_FALSE(light.isNull());
+    ASSERT_EQ(dark.size(), light.size());
+    int differing = 0;
+    for (int y = 0; y < light.height(); ++y) {
+        for (int x = 0; x < light.width(); ++x)
+            differing += dark.pixel(x, y) != light.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "of " << light.width() * light.height() << " pixels";
+}
+
+const auto chooseOption = [](int option) {
+    return [option](QuizWindow &window) {
+        click(control<QAbstractButton>(window, QStringLiteral("Option1(%1)").arg(option)));
+    };
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OptionUnderADarkScheme,
+    ::testing::Values(OptionLookRow { "NotChosen", [](QuizWindow &) {}, 0 },
+        OptionLookRow { "Chosen", chooseOption(2), 2 },
+        OptionLookRow { "ChosenThenAnother",
+            [](QuizWindow &window) {
+                chooseOption(2)(window);
+                chooseOption(1)(window);
+            },
+            2 },
+        OptionLookRow { "MarkedRightInReview",
+            [](QuizWindow &window) {
+                chooseOption(2)(window);
+                click(control<QAbstractButton>(window, QStringLiteral("Command2(0)")));
+            },
+            2 },
+        OptionLookRow { "MarkedWrongInReview",
+            [](QuizWindow &window) {
+                chooseOption(0)(window);
+                click(control<QAbstractButton>(window, QStringLiteral("Command2(0)")));
+            },
+            0 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QuizWindowTest, ClientAreaHasTheDesignSizeAndCannotBeResized)
 {
