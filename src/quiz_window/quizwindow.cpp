@@ -353,7 +353,8 @@ void QuizWindow::showFigure(const QImage &figure)
 {
     // The figure box shows a figure from its top left corner at the size the
     // window is drawn in; what does not fit is cut off. A figure drawn
-    // smaller keeps every pixel of the screen it can use.
+    // smaller is scaled to the screen's own pixels, so that a screen at
+    // scale 2 shows it as sharp as it can.
     if (figure.isNull()) {
         m_figureBox->clear();
     } else if (m_scale.fit() == TwipsScale::kDesignedSize) {
