@@ -1,5 +1,6 @@
 #include "bank/bankloader.h"
 #include "quiz_window/displayconnection.h"
+#include "quiz_window/sessionbus.h"
 #include "quiz_window/startup.h"
 #include "run/randomsource.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
         explainMissingDisplay();
         return 1;
     }
+    keepSessionBusFromAutolaunching();
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     applyProgramStyle();
     return runQuiz(QString::fromLatin1(kShippedBankFolder), std::make_unique<ClockRandomSource>());

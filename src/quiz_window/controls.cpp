@@ -2,8 +2,6 @@
 
 #include "quiz_window/colours.h"
 #include "quiz_window/optionbutton.h"
-#include "quiz_window/textbox.h"
-#include "quiz_window/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,48 +26,37 @@ void setBackColour(QWidget *widget, quint32 bgr)
     widget->setAutoFillBackground(true);
 }
 
-QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment, const Layout::Twips &place)
+QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
-    label->setGeometry(twipsRect(place));
     setBackColour(label, backBgr);
     return label;
 }
 
-QPushButton *button(QWidget *parent, const QString &caption, quint32 backBgr, const Layout::Twips &place)
+QPushButton *button(QWidget *parent, const QString &caption, quint32 backBgr)
 {
     auto *button = new QPushButton(caption, parent);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(twipsRect(place));
     setBackColour(button, backBgr);
     return button;
 }
 
-TextBox *textBox(QWidget *parent, const Layout::Twips &place)
-{
-    auto *box = new TextBox(parent);
-    box->setGeometry(twipsRect(place));
-    return box;
-}
-
-OptionButton *option(QWidget *parent, const QString &caption, const Layout::Twips &place)
+OptionButton *option(QWidget *parent, const QString &caption)
 {
     auto *option = new OptionButton(caption, parent);
     // The window's button group makes the options exclusive, and can clear
     // them all for a position without an answer, which auto-exclusive
     // buttons cannot.
     option->setAutoExclusive(false);
-    option->setGeometry(twipsRect(place));
     return option;
 }
 
-QWidget *colourBox(QWidget *parent, quint32 backBgr, const Layout::Twips &place)
+QWidget *colourBox(QWidget *parent, quint32 backBgr)
 {
     auto *box = new QWidget(parent);
-    box->setGeometry(twipsRect(place));
     setBackColour(box, backBgr);
     return box;
 }

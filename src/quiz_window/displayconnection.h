@@ -7,7 +7,8 @@
 // Connects to the desktop's display. When none can be reached (DISPLAY names
 // a display that does not answer, or the session's platform has no plugin
 // here) Qt would abort with its own English words; this says in Bulgarian
-// and English what is wrong and ends the program with status 1 instead.
+// and English what is wrong, then which platforms Qt tried and Qt's reason,
+// and ends the program with status 1 instead.
 std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv);
 
 // Says that there is no display at all and how to start the program anyway.

@@ -1,7 +1,6 @@
 #include "quiz_window/ellipseshape.h"
 
 #include "quiz_window/colours.h"
-#include "quiz_window/twips.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -40,15 +39,23 @@ void EllipseShape::setWidthTwips(double twips)
     reposition();
 }
 
+void EllipseShape::setScale(const TwipsScale &scale)
+{
+    if (scale.fit() == m_scale.fit())
+        return;
+    m_scale = scale;
+    reposition();
+}
+
 void EllipseShape::reposition()
 {
     // The widget covers every pixel the ellipse touches; the ellipse itself
     // is painted at its exact fractional place inside it.
-    const double left = twipsToPixels(m_left);
-    const double right = twipsToPixels(m_left + std::max(m_width, 0.0));
+    const double left = m_scale.toPixels(m_left);
+    const double right = m_scale.toPixels(m_left + std::max(m_width, 0.0));
     const int x = static_cast<int>(std::floor(left));
     const int end = static_cast<int>(std::ceil(right)) + 1;
-    const QRect outer = twipsRect(m_left, m_top, m_width, m_height);
+    const QRect outer = m_scale.rect(m_left, m_top, m_width, m_height);
     setGeometry(x, outer.y(), std::max(end - x, 1), outer.height());
     update();
 }
@@ -59,8 +66,8 @@ void EllipseShape::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1.0));
     painter.setBrush(m_fill);
-    const double x = twipsToPixels(m_left) - pos().x();
-    const QRectF ellipse(x + 0.5, 0.5, std::max(twipsToPixels(m_width) - 1.0, 0.0), height() - 1.0);
+    const double x = m_scale.toPixels(m_left) - pos().x();
+    const QRectF ellipse(x + 0.5, 0.5, std::max(m_scale.toPixels(m_width) - 1.0, 0.0), height() - 1.0);
     painter.drawEllipse(ellipse);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz_window/twips.h"
 #include "run/layout.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ public:
     double widthTwips() const { return m_width; }
     void setLeftTwips(double twips);
     void setWidthTwips(double twips);
+    void setScale(const TwipsScale &scale);
     QColor fillColour() const { return m_fill; }
     // What a screen reader reads of the bar whose done part this shape is;
     // nothing for a shape that only draws.
@@ -35,6 +37,7 @@ private:
     double m_top;
     double m_width;
     double m_height;
+    TwipsScale m_scale;
     QColor m_fill;
     QString m_spokenText;
 };

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -21,6 +22,10 @@ constexpr int kGapAfterCaption = 6;
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
+    // The indicator is drawn in the program's own colours, whatever the
+    // desktop's scheme: a dark one would fill the circles dark and draw the
+    // chosen one's dot light.
+    setPalette(style()->standardPalette());
 }
 
 void OptionButton::setAnswerable(bool answerable)

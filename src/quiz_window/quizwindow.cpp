@@ -10,7 +10,6 @@
 #include "quiz_window/keyboardaccess.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/textbox.h"
-#include "quiz_window/twips.h"
 #include "run/layout.h"
 #include "run/quizsession.h"
 #include "run/spokentexts.h"
@@ -19,6 +18,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -26,7 +26,20 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+constexpr int kWindowFontPoints = 12;
+// Below half the designed size the captions could not be read: the window
+// then keeps that size and shows its top left corner, where Exit is.
+constexpr double kSmallestFit = 0.5;
+// Room for the title bar and borders that a window manager adds once the
+// window is shown: until then the platform cannot tell their size. Only a
+// window that has to be drawn smaller leaves it, for one that fits has room
+// to spare.
+constexpr QSize kUnknownFrame(8, 40);
 
 template<typename Widget> Widget *named(Widget *widget, const char *designName, int index = -1)
 {
@@ -59,6 +72,26 @@ void setSpokenDescription(QWidget *widget, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
+// The fit that brings the client area into room, pixels wide and high.
+double fitInto(const QSize &room)
+{
+    return std::clamp(std::min(room.width() * kTwipsPerPixel / Layout::kClientWidth,
+                          room.height() * kTwipsPerPixel / Layout::kClientHeight),
+        kSmallestFit, TwipsScale::kDesignedSize);
+}
+
+// The face and size the layout was measured with. A window drawn smaller
+// takes whole pixels rounded down, so that no caption grows wider than its
+// control, which shrank by the fit exactly.
+QFont windowFont(const TwipsScale &scale)
+{
+    QFont font(QStringLiteral("Times New Roman"), kWindowFontPoints);
+    font.setStyleHint(QFont::Serif);
+    if (scale.fit() < TwipsScale::kDesignedSize)
+        font.setPixelSize(static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale.fit())));
+    return font;
+}
+
 } // namespace
 
 QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
@@ -70,9 +103,7 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     // A title bar without a window menu, minimise, maximise or close button:
     // the menu's Exit is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont windowFont(QStringLiteral("Times New Roman"), 12);
-    windowFont.setStyleHint(QFont::Serif);
-    setFont(windowFont);
+    setFont(windowFont(m_scale));
     Controls::setBackColour(this, kWindowBlue);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/velt-32.png"), QSize(32, 32));
@@ -81,6 +112,7 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     installAccessibility();
 
     createControls();
+    placeControls();
     createMenu();
     connectControls();
     setTabOrder();
@@ -100,71 +132,96 @@ QuizWindow::~QuizWindow() = default;
 
 void QuizWindow::createControls()
 {
-    using namespace Layout;
     using Controls::button;
     using Controls::label;
-    using Controls::textBox;
 
     auto *client = new QWidget(this);
-    client->setFixedSize(twipsRect(0, 0, kClientWidth, kClientHeight).size());
     setCentralWidget(client);
 
-    m_titleLabel = named(label(client, kLightOrange, Qt::AlignHCenter, kTitle), DesignName::titleLabel);
-    m_forwardButton
-        = named(button(client, QStringLiteral("Напред"), kOrange, kForward), DesignName::forwardButton);
-    m_backButton = named(button(client, QStringLiteral("Назад"), kDarkOrange, kBack), DesignName::backButton);
-    m_reviewForwardButton = named(button(client, QStringLiteral("Напред"), kLightBlue, kReviewForward),
-        DesignName::reviewForwardButton);
-    m_reviewBackButton = named(
-        button(client, QStringLiteral("Назад"), kLightBlue, kReviewBack), DesignName::reviewBackButton);
+    m_titleLabel = named(label(client, kLightOrange, Qt::AlignHCenter), DesignName::titleLabel);
+    m_forwardButton = named(button(client, QStringLiteral("Напред"), kOrange), DesignName::forwardButton);
+    m_backButton = named(button(client, QStringLiteral("Назад"), kDarkOrange), DesignName::backButton);
+    m_reviewForwardButton
+        = named(button(client, QStringLiteral("Напред"), kLightBlue), DesignName::reviewForwardButton);
+    m_reviewBackButton
+        = named(button(client, QStringLiteral("Назад"), kLightBlue), DesignName::reviewBackButton);
 
-    m_questionBox = named(textBox(client, kQuestionBox), DesignName::questionBox);
+    m_questionBox = named(new TextBox(client), DesignName::questionBox);
     for (int box = 0; box < 5; ++box)
-        m_answerBoxes[box] = named(textBox(client, kAnswerBoxes[box]), DesignName::answerBoxes, box + 1);
+        m_answerBoxes[box] = named(new TextBox(client), DesignName::answerBoxes, box + 1);
 
     // The frame's caption is never shown: it is only a borderless group.
-    m_optionFrame = named(Controls::colourBox(client, kLightBlue, kOptionFrame), DesignName::optionFrame);
+    m_optionFrame = named(Controls::colourBox(client, kLightBlue), DesignName::optionFrame);
     const QString letters = QStringLiteral("ABCDE");
     m_optionGroup = new QButtonGroup(this);
     for (int option = 0; option < 5; ++option) {
         m_optionButtons[option]
-            = named(Controls::option(
-                        m_optionFrame, QStringLiteral("Отговор ") + letters.at(option), kOptions[option]),
+            = named(Controls::option(m_optionFrame, QStringLiteral("Отговор ") + letters.at(option)),
                 DesignName::optionButtons, option);
         m_optionGroup->addButton(m_optionButtons[option], option);
     }
 
-    m_chosenAnswerLabel = named(
-        label(client, kLightOrange, Qt::AlignLeft, kChosenAnswerLabel), DesignName::chosenAnswerLabel);
+    m_chosenAnswerLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::chosenAnswerLabel);
     m_chosenAnswerLabel->setText(QStringLiteral("Въведен отговор: "));
-    m_indicatorStrip = named(Controls::colourBox(client, kRed, kIndicatorStrip), DesignName::indicatorStrip);
-    m_phraseBox = named(textBox(client, kPhraseBox), DesignName::phraseBox);
+    m_indicatorStrip = named(Controls::colourBox(client, kRed), DesignName::indicatorStrip);
+    m_phraseBox = named(new TextBox(client), DesignName::phraseBox);
 
-    m_positionBar = { named(new EllipseShape(kPositionBar[0], kGreen, client), DesignName::positionBar, 0),
-        named(new EllipseShape(kPositionBar[1], kCyan, client), DesignName::positionBar, 1) };
-    m_answeredBar = { named(new EllipseShape(kAnsweredBar[0], kOrange, client), DesignName::answeredBar, 0),
-        named(new EllipseShape(kAnsweredBar[1], kYellow, client), DesignName::answeredBar, 1) };
+    m_positionBar
+        = { named(new EllipseShape(Layout::kPositionBar[0], kGreen, client), DesignName::positionBar, 0),
+              named(new EllipseShape(Layout::kPositionBar[1], kCyan, client), DesignName::positionBar, 1) };
+    m_answeredBar
+        = { named(new EllipseShape(Layout::kAnsweredBar[0], kOrange, client), DesignName::answeredBar, 0),
+              named(new EllipseShape(Layout::kAnsweredBar[1], kYellow, client), DesignName::answeredBar, 1) };
 
-    m_evaluateButton = named(
-        button(client, QStringLiteral("Оценяване"), kLightBlue, kEvaluate), DesignName::evaluateButton);
-    m_answeredCountLabel = named(
-        label(client, kLightOrange, Qt::AlignLeft, kAnsweredCountLabel), DesignName::answeredCountLabel);
-    m_guessVerdictLabel = named(
-        label(client, kLightOrange, Qt::AlignLeft, kGuessVerdictLabel), DesignName::guessVerdictLabel);
-    m_resultLabel = named(label(client, kLightOrange, Qt::AlignLeft, kResultLabel), DesignName::resultLabel);
+    m_evaluateButton
+        = named(button(client, QStringLiteral("Оценяване"), kLightBlue), DesignName::evaluateButton);
+    m_answeredCountLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::answeredCountLabel);
+    m_guessVerdictLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::guessVerdictLabel);
+    m_resultLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::resultLabel);
 
-    // The figure box shows a figure at its natural size from the top left
-    // corner; what does not fit is cut off, never scaled.
     m_figureBox = named(new QLabel(client), DesignName::figureBox);
-    m_figureBox->setGeometry(twipsRect(kFigureBox));
     m_figureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_figureBox->setAutoFillBackground(true);
 
-    m_infoBox = named(textBox(client, kInfoBox), DesignName::infoBox);
-    m_spareNoteBox = named(textBox(client, kSpareNoteBox), DesignName::spareNoteBox);
+    m_infoBox = named(new TextBox(client), DesignName::infoBox);
+    m_spareNoteBox = named(new TextBox(client), DesignName::spareNoteBox);
     m_announcer = new Announcer(client);
     m_spareNoteBox->setText(QStringLiteral("list1(1) - верните отговори\r\n"));
     m_spareNoteBox->hide();
+}
+
+void QuizWindow::placeControls()
+{
+    using namespace Layout;
+    const auto place
+        = [this](QWidget *control, const Twips &twips) { control->setGeometry(m_scale.rect(twips)); };
+
+    centralWidget()->setFixedSize(m_scale.rect(0, 0, kClientWidth, kClientHeight).size());
+    place(m_titleLabel, kTitle);
+    place(m_forwardButton, kForward);
+    place(m_backButton, kBack);
+    place(m_reviewForwardButton, kReviewForward);
+    place(m_reviewBackButton, kReviewBack);
+    place(m_questionBox, kQuestionBox);
+    for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
+        place(m_answerBoxes[box], kAnswerBoxes[box]);
+    place(m_optionFrame, kOptionFrame);
+    for (std::size_t option = 0; option < m_optionButtons.size(); ++option)
+        place(m_optionButtons[option], kOptions[option]);
+    place(m_chosenAnswerLabel, kChosenAnswerLabel);
+    place(m_indicatorStrip, kIndicatorStrip);
+    place(m_phraseBox, kPhraseBox);
+    for (const auto &bar : { m_positionBar, m_answeredBar }) {
+        for (EllipseShape *shape : bar)
+            shape->setScale(m_scale);
+    }
+    place(m_evaluateButton, kEvaluate);
+    place(m_answeredCountLabel, kAnsweredCountLabel);
+    place(m_guessVerdictLabel, kGuessVerdictLabel);
+    place(m_resultLabel, kResultLabel);
+    place(m_figureBox, kFigureBox);
+    place(m_infoBox, kInfoBox);
+    place(m_spareNoteBox, kSpareNoteBox);
 }
 
 void QuizWindow::createMenu()
@@ -261,10 +318,7 @@ void QuizWindow::render()
     // test, so it happens only when another figure is shown.
     if (screen.figure.cacheKey() != m_figureKey) {
         m_figureKey = screen.figure.cacheKey();
-        if (screen.figure.isNull())
-            m_figureBox->clear();
-        else
-            m_figureBox->setPixmap(QPixmap::fromImage(screen.figure));
+        showFigure(screen.figure);
     }
     setSpokenName(m_figureBox, screen.figureText);
     if (!screen.announcement.isEmpty())
@@ -295,18 +349,59 @@ void QuizWindow::renderOptions()
     }
 }
 
+void QuizWindow::showFigure(const QImage &figure)
+{
+    // The figure box shows a figure from its top left corner at the size the
+    // window is drawn in; what does not fit is cut off. A figure drawn
+    // smaller is scaled to the screen's own pixels, so that a screen at
+    // scale 2 shows it as sharp as it can.
+    if (figure.isNull()) {
+        m_figureBox->clear();
+    } else if (m_scale.fit() == TwipsScale::kDesignedSize) {
+        m_figureBox->setPixmap(QPixmap::fromImage(figure));
+    } else {
+        const qreal pixelRatio = devicePixelRatioF();
+        QImage shown = figure.scaled(
+            figure.size() * (m_scale.fit() * pixelRatio), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(pixelRatio);
+        m_figureBox->setPixmap(QPixmap::fromImage(shown));
+    }
+}
+
+void QuizWindow::setFit(double fit)
+{
+    if (fit == m_scale.fit())
+        return;
+    m_scale = TwipsScale(fit);
+    setFont(windowFont(m_scale));
+    placeControls();
+    showFigure(m_session->screen().figure);
+    layout()->activate();
+}
+
 void QuizWindow::centreOnScreen()
+{
+    if (const QScreen *screen = this->screen())
+        placeWithin(screen->availableGeometry());
+}
+
+void QuizWindow::placeWithin(const QRect &area)
 {
     // The fixed size applies only once the layout has run, and the frame is
     // known only once the platform has a window for it.
     layout()->activate();
     winId();
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    // The frame keeps its size and the menu bar shrinks with the font, so the
+    // client area fits into what they leave of the area now.
+    const QSize around = frameGeometry().size() - centralWidget()->size();
+    const bool shrinks = fitInto(area.size() - around) < TwipsScale::kDesignedSize;
+    const QSize unknownFrame = shrinks && frameGeometry() == geometry() ? kUnknownFrame : QSize(0, 0);
+    setFit(fitInto(area.size() - around - unknownFrame));
+    // The window's position is that of its frame's top left corner.
+    QRect placed(frameGeometry().topLeft(), frameGeometry().size() + unknownFrame);
+    placed.moveCenter(area.center());
+    placed.moveTopLeft(QPoint(std::max(placed.left(), area.left()), std::max(placed.top(), area.top())));
+    move(placed.topLeft());
 }
 
 void QuizWindow::exitProgram()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz_window/twips.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -10,6 +12,7 @@ class EllipseShape;
 class OptionButton;
 class QAction;
 class QButtonGroup;
+class QImage;
 class QLabel;
 class QPushButton;
 class QuizSession;
@@ -30,12 +33,18 @@ public:
 
     // Centres the window, at the size it will open with, on its screen.
     void centreOnScreen();
+    // Centres the window in area. Where the designed size does not fit, the
+    // window is drawn smaller first, every control and the font by one fit.
+    void placeWithin(const QRect &area);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();
+    void placeControls();
+    void setFit(double fit);
+    void showFigure(const QImage &figure);
     void createMenu();
     void connectControls();
     void setTabOrder();
@@ -49,6 +58,7 @@ private:
     void exitProgram();
 
     std::unique_ptr<QuizSession> m_session;
+    TwipsScale m_scale;
     bool m_ending = false;
 
     QLabel *m_titleLabel = nullptr;

@@ -2,16 +2,26 @@
 
 #include <cmath>
 
-QRect twipsRect(double left, double top, double width, double height)
+TwipsScale::TwipsScale(double fit)
+    : m_fit(fit)
 {
-    const int x = static_cast<int>(std::lround(twipsToPixels(left)));
-    const int y = static_cast<int>(std::lround(twipsToPixels(top)));
-    const int right = static_cast<int>(std::lround(twipsToPixels(left + width)));
-    const int bottom = static_cast<int>(std::lround(twipsToPixels(top + height)));
+}
+
+double TwipsScale::toPixels(double twips) const
+{
+    return twips * m_fit / kTwipsPerPixel;
+}
+
+QRect TwipsScale::rect(double left, double top, double width, double height) const
+{
+    const int x = static_cast<int>(std::lround(toPixels(left)));
+    const int y = static_cast<int>(std::lround(toPixels(top)));
+    const int right = static_cast<int>(std::lround(toPixels(left + width)));
+    const int bottom = static_cast<int>(std::lround(toPixels(top + height)));
     return QRect(x, y, right - x, bottom - y);
 }
 
-QRect twipsRect(const Layout::Twips &place)
+QRect TwipsScale::rect(const Layout::Twips &place) const
 {
-    return twipsRect(place.left, place.top, place.width, place.height);
+    return rect(place.left, place.top, place.width, place.height);
 }

@@ -3,17 +3,27 @@
 #include "run/layout.h"
 
 #include <QRect>
-#include <QRectF>
 
 // The layout is designed in twips: 1440 to the inch, 15 to a pixel at 96 dpi.
 inline constexpr double kTwipsPerPixel = 15.0;
 
-inline double twipsToPixels(double twips)
+// Turns the design's twips into the window's pixels. At the designed size a
+// pixel is 15 twips; on a screen too small for that size every place is
+// multiplied by one factor, the fit, so the window keeps its proportions.
+class TwipsScale
 {
-    return twips / kTwipsPerPixel;
-}
+public:
+    static constexpr double kDesignedSize = 1.0;
 
-// Rounds the edges rather than the sizes, so that controls that touch in
-// twips still touch in pixels.
-QRect twipsRect(double left, double top, double width, double height);
-QRect twipsRect(const Layout::Twips &place);
+    explicit TwipsScale(double fit = kDesignedSize);
+
+    double fit() const { return m_fit; }
+    double toPixels(double twips) const;
+    // Rounds the edges rather than the sizes, so that controls that touch in
+    // twips still touch in pixels.
+    QRect rect(double left, double top, double width, double height) const;
+    QRect rect(const Layout::Twips &place) const;
+
+private:
+    double m_fit;
+};

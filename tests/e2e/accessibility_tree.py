@@ -3,6 +3,7 @@
 Shared by the tests that read the program as assistive technology does.
 """
 
+import subprocess
 import time
 
 import gi
@@ -16,6 +17,40 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 class Failure(Exception):
     pass
+
+
+def start_program(velt, environment, tries=3):
+    """Starts velt; a start that finds the fresh virtual display not yet
+    answering ends at once with status 1, and is tried again."""
+    for _ in range(tries):
+        program = subprocess.Popen([velt], env=environment)
+        try:
+            status = program.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            return program
+        if status != 1:
+            raise Failure("velt ended with status %d at its start" % status)
+        time.sleep(1)
+    raise Failure("velt could not reach the display in %d starts" % tries)
+
+
+def run_test(body, passed):
+    """Runs body(started), which appends each process it starts to
+    `started`; ends those still running, the last first; and gives the
+    test's exit status."""
+    started = []
+    try:
+        body(started)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        return 1
+    finally:
+        for process in reversed(started):
+            if process.poll() is None:
+                process.terminate()
+                process.wait(timeout=10)
+    print(passed)
+    return 0
 
 
 def wait_for(what, probe, seconds=20.0):

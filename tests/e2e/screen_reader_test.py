@@ -17,10 +17,9 @@ import json
 import os
 import subprocess
 import sys
-import time
 
 from accessibility_tree import (BUS_LAUNCHER, LETTERS, Atspi, Failure, applications, check, nodes,
-                                only, showing, text_of, wait_for)
+                                only, run_test, showing, start_program, text_of, wait_for)
 
 
 def application(name):
@@ -128,43 +127,19 @@ def run(velt, bank):
     check_review(app, question, shown)
 
 
-def start_program(velt, environment, tries=3):
-    """Starts velt; a start that finds the fresh virtual display not yet
-    answering ends at once with status 1, and is tried again."""
-    for _ in range(tries):
-        program = subprocess.Popen([velt], env=environment)
-        try:
-            status = program.wait(timeout=2)
-        except subprocess.TimeoutExpired:
-            return program
-        if status != 1:
-            raise Failure("velt ended with status %d at its start" % status)
-        time.sleep(1)
-    raise Failure("velt could not reach the display in %d starts" % tries)
-
-
 def main():
     velt, bank_path = sys.argv[1], sys.argv[2]
     with open(bank_path, encoding="utf-8") as file:
         bank = json.load(file)
-    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     environment.pop("QT_QPA_PLATFORM", None)
-    program = None
-    try:
-        program = start_program(velt, environment)
+
+    def body(started):
+        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"]))
+        started.append(start_program(velt, environment))
         run(velt, bank)
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        return 1
-    finally:
-        if program:
-            program.terminate()
-            program.wait(timeout=10)
-        launcher.terminate()
-        launcher.wait(timeout=10)
-    print("the screen reader reading passed")
-    return 0
+
+    return run_test(body, "the screen reader reading passed")
 
 
 if __name__ == "__main__":

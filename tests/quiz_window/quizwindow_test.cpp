@@ -19,8 +19,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +300,139 @@ TEST_F(QuizWindowTest, OpensCentredOnTheScreenAtItsFixedSize)
     EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
 }
 
+struct AreaRow
+{
+    const char *name;
+    QRect area;
+    enum class Size { Designed, Smaller, Smallest } size;
+};
+
+class QuizWindowInArea : public ::testing::TestWithParam<AreaRow>
+{
+};
+
+// The longest captions each label gets in a run of the shipped test.
+const std::pair<const char *, const char *> kLongestCaptions[]
+    = { { "Label1(0)", "ВЕЛТ по Геометрия - мярка на ъгли" }, { "Label1(4)", "Въведен отговор: " },
+          { "Label1(2)", "Въведени отговори: 20/21" }, { "Label1(3)", "Проверка - Да" },
+          { "Label1(1)", "Резултат: 21/21 = 100%" } };
+
+// Where the designed size does not fit, the window is drawn smaller: every
+// control by one fit, the font no larger than that fit, and each caption
+// still inside its control.
+TEST_P(QuizWindowInArea, OpensInsideItKeepingItsProportions)
+{
+    const AreaRow &row = GetParam();
+    auto session = Fixture::startSession(Fixture::runDraws(0.75, 21));
+    ASSERT_NE(session, nullptr);
+    QuizWindow window(std::move(session));
+    window.placeWithin(row.area);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QRect frame = window.frameGeometry();
+    const double fit = window.centralWidget()->width() / 727.0;
+    switch (row.size) {
+    case AreaRow::Size::Designed:
+        EXPECT_EQ(fit, 1.0);
+        EXPECT_EQ(window.font().pointSize(), 12);
+        EXPECT_LE(std::abs(frame.center().x() - row.area.center().x()), 1);
+        EXPECT_LE(std::abs(frame.center().y() - row.area.center().y()), 1);
+        break;
+    case AreaRow::Size::Smaller:
+        EXPECT_LT(fit, 1.0);
+        EXPECT_TRUE(row.area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        break;
+    case AreaRow::Size::Smallest:
+        // Smaller still and no caption could be read: the window stays at
+        // half size and shows its top left corner, with the menu's Exit.
+        EXPECT_EQ(window.centralWidget()->size(), QSize(364, 232));
+        EXPECT_EQ(frame.topLeft(), row.area.topLeft());
+        break;
+    }
+    EXPECT_NEAR(window.centralWidget()->height(), 463 * fit, 1.0);
+    EXPECT_LE(QFontInfo(window.font()).pixelSize(), 16 * fit);
+    EXPECT_GT(QFontInfo(window.font()).pixelSize(), 16 * fit - 1);
+    for (const ControlRow &control : kControls) {
+        SCOPED_TRACE(control.name);
+        const QWidget *widget = Fixture::control<QWidget>(window, QString::fromLatin1(control.name));
+        ASSERT_NE(widget, nullptr);
+        const QRect at = widget->geometry();
+        const QRect designed = control.pixels;
+        EXPECT_NEAR(at.left(), designed.left() * fit, 1.0);
+        EXPECT_NEAR(at.top(), designed.top() * fit, 1.0);
+        EXPECT_NEAR(at.right() + 1, (designed.right() + 1) * fit, 1.0);
+        EXPECT_NEAR(at.bottom() + 1, (designed.bottom() + 1) * fit, 1.0);
+    }
+    for (const auto &[name, caption] : kLongestCaptions) {
+        auto *label = Fixture::control<QLabel>(window, QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(
+            label->fontMetrics().horizontalAdvance(QString::fromUtf8(caption)), label->contentsRect().width())
+            << name;
+    }
+    for (const char *name : { "Command1(0)", "Command1(1)", "Command2(0)" }) {
+        auto *button = Fixture::control<QPushButton>(window, QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << name;
+    }
+    for (int index = 0; index < 4; ++index) {
+        auto *option = Fixture::control<OptionButton>(window, QStringLiteral("Option1(%1)").arg(index));
+        ASSERT_NE(option, nullptr) << index;
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect caption = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+        EXPECT_LE(caption.left() + option->fontMetrics().horizontalAdvance(option->text()), option->width())
+            << index;
+    }
+}
+
+// The area is the screen's less its panels; a screen of 1366x768 pixels at
+// scale 2 gives 683x384.
+INSTANTIATE_TEST_SUITE_P(Rows, QuizWindowInArea,
+    ::testing::Values(AreaRow { "RoomyDesktop", { 0, 0, 1024, 768 }, AreaRow::Size::Designed },
+        AreaRow { "ScreenAtScaleTwo", { 0, 0, 683, 384 }, AreaRow::Size::Smaller },
+        AreaRow { "SmallScreen", { 0, 0, 640, 480 }, AreaRow::Size::Smaller },
+        AreaRow { "BesideAndBelowPanels", { 64, 24, 576, 456 }, AreaRow::Size::Smaller },
+        AreaRow { "TooSmallToRead", { 10, 10, 240, 180 }, AreaRow::Size::Smallest }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct BoundaryRow
+{
+    const char *name;
+    QSize shortBy;
+    bool designed;
+};
+
+class QuizWindowAtTheBoundary : public ::testing::TestWithParam<BoundaryRow>
+{
+};
+
+// An area that holds the window exactly keeps it at its designed size; one
+// pixel less either way, and it is drawn smaller.
+TEST_P(QuizWindowAtTheBoundary, KeepsTheDesignedSizeOnlyWhereItFits)
+{
+    const BoundaryRow &row = GetParam();
+    auto designed = Fixture::startSession(Fixture::runDraws(0.75, 21));
+    auto session = Fixture::startSession(Fixture::runDraws(0.75, 21));
+    ASSERT_NE(designed, nullptr);
+    ASSERT_NE(session, nullptr);
+    QuizWindow roomy(std::move(designed));
+    roomy.placeWithin(QRect(0, 0, 4096, 4096));
+    QuizWindow window(std::move(session));
+    const QRect area(QPoint(30, 20), roomy.frameGeometry().size() - row.shortBy);
+    window.placeWithin(area);
+    EXPECT_EQ(window.centralWidget()->size() == QSize(727, 463), row.designed);
+    EXPECT_EQ(window.frameGeometry().size() == roomy.frameGeometry().size(), row.designed);
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuizWindowAtTheBoundary,
+    ::testing::Values(BoundaryRow { "ExactlyItsSize", { 0, 0 }, true },
+        BoundaryRow { "APixelTooNarrow", { 1, 0 }, false }, BoundaryRow { "APixelTooLow", { 0, 1 }, false }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(QuizWindowColours, TextOnFixedColoursStaysBlackUnderADarkScheme)
 {
     const QPalette original = QApplication::palette();
@@ -315,6 +452,91 @@ TEST(QuizWindowColours, TextOnFixedColoursStaysBlackUnderADarkScheme)
         EXPECT_EQ(widget->palette().color(QPalette::ButtonText), QColor(Qt::black)) << name;
     }
 }
+
+// What a dark desktop theme gives the program: light text on dark grounds,
+// in every role a control may draw with.
+QPalette darkScheme()
+{
+    QPalette dark;
+    for (const auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText,
+             QPalette::HighlightedText, QPalette::Light, QPalette::Midlight })
+        dark.setColor(role, QColor(230, 230, 230));
+    for (const auto role : { QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase,
+             QPalette::Mid, QPalette::Dark, QPalette::Shadow })
+        dark.setColor(role, QColor(35, 35, 35));
+    dark.setColor(QPalette::Highlight, QColor(250, 140, 40));
+    return dark;
+}
+
+struct OptionLookRow
+{
+    const char *name;
+    std::function<void(QuizWindow &)> pupil;
+    int option;
+};
+
+class OptionUnderADarkScheme : public ::testing::TestWithParam<OptionLookRow>
+{
+protected:
+    // The option of the row as a pupil sees it, under the application's
+    // present palette.
+    static QImage look(const OptionLookRow &row)
+    {
+        auto window = Fixture::openWindow(Fixture::runDraws(0.75, 21));
+        if (!window)
+            return {};
+        row.pupil(*window);
+        return control<QWidget>(*window, QStringLiteral("Option1(%1)").arg(row.option))->grab().toImage();
+    }
+};
+
+// The options keep the program's own colours, as the rest of the window
+// does: the circle is not filled dark, the chosen one's dot not drawn light.
+TEST_P(OptionUnderADarkScheme, LooksAsUnderTheLightOne)
+{
+    const QImage light = look(GetParam());
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(darkScheme());
+    const QImage dark = look(GetParam());
+    QApplication::setPalette(original);
+    ASSERT_FALSE(light.isNull());
+    ASSERT_EQ(dark.size(), light.size());
+    int differing = 0;
+    for (int y = 0; y < light.height(); ++y) {
+        for (int x = 0; x < light.width(); ++x)
+            differing += dark.pixel(x, y) != light.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "of " << light.width() * light.height() << " pixels";
+}
+
+const auto chooseOption = [](int option) {
+    return [option](QuizWindow &window) {
+        click(control<QAbstractButton>(window, QStringLiteral("Option1(%1)").arg(option)));
+    };
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, OptionUnderADarkScheme,
+    ::testing::Values(OptionLookRow { "NotChosen", [](QuizWindow &) {}, 0 },
+        OptionLookRow { "Chosen", chooseOption(2), 2 },
+        OptionLookRow { "ChosenThenAnother",
+            [](QuizWindow &window) {
+                chooseOption(2)(window);
+                chooseOption(1)(window);
+            },
+            2 },
+        OptionLookRow { "MarkedRightInReview",
+            [](QuizWindow &window) {
+                chooseOption(2)(window);
+                click(control<QAbstractButton>(window, QStringLiteral("Command2(0)")));
+            },
+            2 },
+        OptionLookRow { "MarkedWrongInReview",
+            [](QuizWindow &window) {
+                chooseOption(0)(window);
+                click(control<QAbstractButton>(window, QStringLiteral("Command2(0)")));
+            },
+            0 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QuizWindowTest, ClientAreaHasTheDesignSizeAndCannotBeResized)
 {

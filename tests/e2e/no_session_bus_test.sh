@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Without a session bus the program starts no bus of its own. D-Bus would
+# start one through dbus-launch, and that bus would outlive the program. A
+# fake dbus-launch first on PATH records a call, and strace records every
+# program started, for D-Bus tries /usr/bin/dbus-launch before PATH. The
+# program must still open and end through its menu with status 0.
+set -u
+. "$(dirname "$0")/programend.sh"
+velt=$1
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+# A private runtime folder holds no bus of the user's either.
+mkdir -m 700 "$work/runtime" "$work/bin"
+cat >"$work/bin/dbus-launch" <<EOF
+#!/bin/sh
+echo "\$*" >>"$work/dbus-launch-called"
+exit 1
+EOF
+chmod +x "$work/bin/dbus-launch"
+
+env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
+  strace -f -qq -e trace=execve -o "$work/started" "$velt" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ВЕЛТ - Морвалит' | head -n 1)
+[ -n "$window" ] || { echo "no window appeared"; exit 1; }
+# "Изход", at the left end of the menu bar, until the program ends.
+for _ in $(seq 20); do
+  kill -0 $pid 2>/dev/null || break
+  xdotool mousemove --window "$window" 18 10 click 1 2>/dev/null
+  sleep 0.5
+done
+waitForEnd $pid 50
+status=$?
+pid=
+failed=0
+[ $status -eq 0 ] || { echo "Exit ended the program with status $status"; failed=1; }
+if [ -e "$work/dbus-launch-called" ]; then
+  echo "dbus-launch was called: $(cat "$work/dbus-launch-called")"; failed=1
+fi
+if grep 'dbus-launch' "$work/started"; then
+  echo "the program started dbus-launch"; failed=1
+fi
+[ $failed -eq 0 ] && echo "no bus was started; Exit ended the program with status 0"
+exit $failed

@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+"""velt on a screen too small for its designed size, or scaled up so that it
+is: the window must open inside the screen, framed or not, with every control
+where the mouse reaches it. The pupil clicks "Оценяване", which stands in
+the lower left part of the window, and then leaves by the menu's "Изход".
+
+Controls are found by their accessible names. Qt 6.4 gives their places to
+the accessibility bus in its own pixels, before the scale: `scale` turns
+them into the screen's.
+
+Usage: small_screen_test.py <velt> <scale> [NAME=VALUE ...] [--window-manager]
+The settings are given to velt alone; --window-manager starts openbox first,
+which frames the window with a title bar. Run it under xvfb-run with the
+screen in question and under dbus-run-session.
+"""
+
+import os
+import subprocess
+import sys
+
+from accessibility_tree import (BUS_LAUNCHER, Atspi, applications, check, nodes, only, run_test, showing,
+                                start_program, wait_for)
+
+TITLE = "ВЕЛТ - Морвалит"
+CONTROLS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.TEXT, Atspi.Role.MENU_ITEM)
+
+
+def run(command):
+    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
+
+
+def screen_size():
+    width, height = run(["xdotool", "getdisplaygeometry"]).split()
+    return int(width), int(height)
+
+
+def frame_extents(window):
+    """Left, right, top and bottom of the window manager's frame; None
+    while it has framed nothing."""
+    found = run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"])
+    if "=" not in found:
+        return None
+    return [int(value) for value in found.split("=")[1].split(",")]
+
+
+def frame_of(window, framed):
+    """The window with its frame, as (left, top, right, bottom) in screen pixels."""
+    shell = dict(line.split("=") for line in run(["xdotool", "getwindowgeometry", "--shell", window]).split())
+    left, top = int(shell["X"]), int(shell["Y"])
+    right, bottom = left + int(shell["WIDTH"]), top + int(shell["HEIGHT"])
+    if framed:
+        extents = wait_for("the window manager's frame", lambda: frame_extents(window))
+        return left - extents[0], top - extents[2], right + extents[1], bottom + extents[3]
+    return left, top, right, bottom
+
+
+def on_screen(node, scale):
+    """The control's place in screen pixels."""
+    extents = node.get_extents(Atspi.CoordType.SCREEN)
+    return (round(extents.x * scale), round(extents.y * scale),
+            round((extents.x + extents.width) * scale), round((extents.y + extents.height) * scale))
+
+
+def inside(place, screen):
+    left, top, right, bottom = place
+    return left >= 0 and top >= 0 and right <= screen[0] and bottom <= screen[1]
+
+
+def click(place):
+    left, top, right, bottom = place
+    subprocess.run(["xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "1"],
+                   check=True)
+
+
+def check_the_pupil_reaches_everything(app, program, scale, framed):
+    screen = screen_size()
+    window = wait_for("velt's window", lambda: run(["xdotool", "search", "--onlyvisible", "--name", TITLE]).split())
+    evaluate = only(app, Atspi.Role.PUSH_BUTTON, "Оценяване")
+    wait_for("the window to show", lambda: showing(evaluate))
+    frame = frame_of(window[0], framed)
+    check(inside(frame, screen), "the window, from (%d, %d) to (%d, %d), lies inside the %dx%d screen"
+          % (*frame, *screen))
+    outside = [node.get_name() for role in CONTROLS for node in nodes(app, role)
+               if showing(node) and not inside(on_screen(node, scale), screen)]
+    check(not outside, "every control shown lies inside the screen (outside: %s)" % outside)
+
+    click(on_screen(evaluate, scale))
+    # Evaluation is done once: the button then takes no more clicks.
+    wait_for("a click on Оценяване to evaluate",
+             lambda: not evaluate.get_state_set().contains(Atspi.StateType.ENABLED))
+    click(on_screen(only(app, Atspi.Role.MENU_ITEM, "Изход"), scale))
+    wait_for("velt to end after a click on Изход", lambda: program.poll() is not None)
+    check(program.returncode == 0, "Изход ends velt with status 0")
+
+
+def main():
+    velt, scale = sys.argv[1], float(sys.argv[2])
+    framed = "--window-manager" in sys.argv[3:]
+    settings = dict(setting.split("=", 1) for setting in sys.argv[3:] if "=" in setting)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
+
+    def body(started):
+        if framed:
+            started.append(subprocess.Popen(["openbox"]))
+            wait_for("openbox to manage the screen",
+                     lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"]))
+        program = start_program(velt, environment)
+        started.append(program)
+        app = wait_for("velt on the accessibility bus",
+                       lambda: next(iter(applications(lambda app: app.get_name() == "velt")), None))
+        check_the_pupil_reaches_everything(app, program, scale, framed)
+
+    return run_test(body, "velt fits the screen")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
