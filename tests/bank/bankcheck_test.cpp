@@ -73,13 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
             "Въпрос №1: верният отговор „108°“ не съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "KeyWithATrailingBlank", [](BankFile &b) { b.questions[2].key = QStringLiteral("a2 "); },
             "Въпрос №3: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите; изглежда "
-            "като "
-            "отговор 2 „a2“, но на позиция 3 верният отговор има U+0020, а отговорът – нищо." },
+            "като отговор 2 „a2“, но на позиция 3 верният отговор има U+0020, а отговорът – нищо." },
         BrokenBank { "KeyWithALeadingNoBreakSpace",
             [](BankFile &b) { b.questions[2].key = QChar(0x00A0) + QStringLiteral("a2"); },
             "Въпрос №3: верният отговор „\u00A0a2“ не съвпада знак по знак с нито един от отговорите; "
-            "изглежда като "
-            "отговор 2 „a2“, но на позиция 1 верният отговор има U+00A0, а отговорът – нищо." },
+            "изглежда като отговор 2 „a2“, но на позиция 1 верният отговор има U+00A0, а отговорът – нищо." },
         BrokenBank { "KeyDecomposedBesideItsComposedAnswer",
             [](BankFile &b) {
                 b.questions[0].answers = { QStringLiteral("най-малък"), QStringLiteral("най-голям") };
@@ -135,9 +133,7 @@ INSTANTIATE_TEST_SUITE_P(InvisibleTexts, RefusedBank,
             [](BankFile &b) { b.questions[3].answers[3] = QStringLiteral("\uFFFF"); },
             "Въпрос №4, отговор 4: няма нито един видим знак, а само U+FFFF." },
         BrokenBank { "AnswerOfPrivateUseCharacters",
-            [](BankFile &b) {
-                b.questions[0].answers[0] = QStringLiteral("\uE000\uF8FF") + QChar(0xDB80) + QChar(0xDC00);
-            },
+            [](BankFile &b) { b.questions[0].answers[0] = QStringLiteral("\uE000\uF8FF\U000F0000"); },
             "Въпрос №1, отговор 1: няма нито един видим знак, а само U+E000 U+F8FF U+F0000." },
         BrokenBank { "AnswerOfAnUnassignedCharacter",
             [](BankFile &b) { b.questions[0].answers[2] = QStringLiteral("\u0378"); },
@@ -220,19 +216,16 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
                 b.questions[2].answers = { QStringLiteral("най-голям"), QStringLiteral("наи\u0306-голям"),
                     QStringLiteral("a2") };
             },
-            "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но на позиция "
-            "3 "
-            "отговор 2 има U+0438 U+0306, а отговор 1 – U+0439." },
+            "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но на "
+            "позиция 3 отговор 2 има U+0438 U+0306, а отговор 1 – U+0439." },
         BrokenBank { "WholeWordDecomposed",
             [](BankFile &b) {
                 b.questions[3].answers[2] = QStringLiteral("йййййй");
                 b.questions[3].answers[3] = QStringLiteral("и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306");
             },
             "Въпрос №4: отговор 3 „йййййй“ и отговор 4 „и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306“ "
-            "изглеждат "
-            "еднакво, но на позиция 1 отговор 4 има U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 "
-            "…, а "
-            "отговор 3 – U+0439 U+0439 U+0439 U+0439 U+0439 U+0439." },
+            "изглеждат еднакво, но на позиция 1 отговор 4 има U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 "
+            "U+0438 U+0306 …, а отговор 3 – U+0439 U+0439 U+0439 U+0439 U+0439 U+0439." },
         BrokenBank { "SoftHyphen",
             [](BankFile &b) { b.questions[3].answers[2] = QStringLiteral("a\u00AD1"); },
             "Въпрос №4: отговор 1 „a1“ и отговор 3 „a<U+00AD>1“ изглеждат еднакво, но на позиция 2 отговор 3 "
@@ -426,8 +419,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureTextCheck,
             "Въпрос №3, описание на чертежа: няма нито един видим знак, а само U+200B." },
         FigureTextCase { "WithAnOverrideInItsText", "Ъгъл \u202Ex",
             "Въпрос №3, описание на чертежа: знак за посока на писането U+202E на позиция 6; с него "
-            "прозорецът "
-            "показва текста в друг ред, а не както е записан." },
+            "прозорецът показва текста в друг ред, а не както е записан." },
         FigureTextCase { "WithABellInItsText", "Ъгъл\a x",
             "Въпрос №3, описание на чертежа: управляващ знак U+0007 на позиция 5; в текст са позволени "
             "само нов ред и табулация." },
@@ -540,8 +532,8 @@ TEST_P(LargeBank, IsCheckedInTimeLinearInItsSize)
     const QStringList warnings = bankWarnings(file);
     EXPECT_LT(std::clock() - start, LargeBankSize::kBound);
     ASSERT_FALSE(faults.isEmpty());
-    EXPECT_EQ(
-        faults.first(), QStringLiteral("Въпрос №2: има %1 отговора, а трябва да са от 2 до 5.").arg(count));
+    EXPECT_EQ(faults.first().toStdString(),
+        QStringLiteral("Въпрос №2: има %1 отговора, а трябва да са от 2 до 5.").arg(count).toStdString());
     EXPECT_EQ(faults.size(), GetParam().faults(count));
     EXPECT_EQ(warnings.size(), GetParam().warnings(count));
 }

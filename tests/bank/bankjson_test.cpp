@@ -107,9 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Syntax, RefusedBankFile,
         BrokenJson { "FieldNameThatClearsTheTerminalBeforeAMissingColon", R"({"\u001b[2J" 1})",
             "bank.json, ред 1, знак 14: очаква се „:“ след името на полето „<U+001B>[2J“, а е „1“." },
         BrokenJson { "OverrideWhereAValueShouldBe", "{\"note\": [\u202E]}",
-            "bank.json, ред 1, знак 11: очаква се стойност (текст в кавички, число, списък [ ] или обект { "
-            "}), "
-            "а е знак U+202E." },
+            "bank.json, ред 1, знак 11: очаква се стойност (текст в кавички, число, списък [ ] или обект "
+            "{ }), а е знак U+202E." },
         BrokenJson { "NestedTooDeep", "{\"note\": " + QByteArray(70, '[') + QByteArray(70, ']') + "}",
             "bank.json, ред 1, знак 74: вложени са повече от 64 списъка и обекта." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -136,13 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedBankFile,
         BrokenJson { "FieldNameThatClearsTheTerminal",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "\u001b[2J": 1})"),
             "Въпрос №2: непознато поле „<U+001B>[2J“ (ред 5, знак 58); позволени са text, answers, key, "
-            "figure, "
-            "figureText, explanation." },
+            "figure, figureText, explanation." },
         BrokenJson { "FieldNameWithANul",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "ab\u0000c": 1})"),
             "Въпрос №2: непознато поле „ab<U+0000>c“ (ред 5, знак 58); позволени са text, answers, key, "
-            "figure, "
-            "figureText, explanation." },
+            "figure, figureText, explanation." },
         BrokenJson { "RootFieldNameWithAnOverride",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})", "\n  \"\\u202Enote\": [],"),
             "bank.json: непознато поле „<U+202E>note“ (ред 3, знак 3); позволени са settings, note, "
@@ -227,10 +224,10 @@ TEST(BankWarning, UnusedFileNameIsQuoted)
 }
 
 // Each repeat of a field is told against the first; searching all the fields
-// before it took 2.4 s over these.
+// before it took 2.4 s over 40,000 unknown and 40,000 repeated ones.
 TEST(RefusedBankFile, ManyUnknownAndRepeatedFieldsAreCheckedInTimeLinearInTheirNumber)
 {
-    const int count = LargeBankSize::items(40000);
+    const int count = LargeBankSize::items(60000);
     QByteArray fields;
     for (int i = 0; i < count; ++i)
         fields += "\"x" + QByteArray::number(i) + "\": 1, ";
