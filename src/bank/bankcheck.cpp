@@ -1,23 +1,23 @@
 #include "bank/bankcheck.h"
 
 #include "bank/banksettings.h"
+#include "bank/lookalike.h"
+#include "bank/messagequote.h"
+#include "bank/textcharacters.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
-// Long texts are cut in messages: the teacher needs to recognise the text,
-// not to read it again. Control characters are shown by their pictures
-// (␀, ␉ …) so that they neither vanish nor cut the message short.
-QString quoted(const QString &text)
+// The last character whole, a character beyond U+FFFF being two units.
+QString lastCharacter(const QString &text)
 {
-    constexpr int kShown = 60;
-    QString shown = text.size() > kShown ? text.left(kShown) + u'…' : text;
-    for (QChar &c : shown) {
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return QStringLiteral("„%1“").arg(shown);
+    const bool pair
+        = text.size() > 1 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate();
+    return text.right(pair ? 2 : 1);
 }
 
 bool isBlank(const QString &text)
@@ -38,21 +38,31 @@ bool breaksLine(char32_t c)
     return QChar::isSpace(c) && c != 0x00A0 && c != 0x2007 && c != 0x202F;
 }
 
+// The first character that `forbidden` picks, named in `fault` by its label,
+// number and position.
+template<typename Forbidden>
+void reportFirst(const QList<uint> &characters, Forbidden forbidden, const QString &fault,
+    const QString &label, QStringList &faults)
+{
+    const auto found = std::find_if(characters.cbegin(), characters.cend(), forbidden);
+    if (found != characters.cend())
+        faults << fault.arg(label, codePointName(*found)).arg(found - characters.cbegin() + 1);
+}
+
 // Checks what every text of the bank must keep, whatever it is for.
 // Positions are counted in characters from 1, as the teacher counts them.
 void checkText(const QString &text, const QString &label, QStringList &faults)
 {
     using namespace BankLimits;
     const QList<uint> characters = text.toUcs4();
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        if (isForbiddenControl(characters.at(i))) {
-            faults << QStringLiteral("%1: управляващ знак U+%2 на позиция %3; в текст са позволени само нов "
-                                     "ред и табулация.")
-                          .arg(label, QString::number(characters.at(i), 16).toUpper().rightJustified(4, u'0'))
-                          .arg(i + 1);
-            break;
-        }
-    }
+    reportFirst(characters, isForbiddenControl,
+        QStringLiteral(
+            "%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."),
+        label, faults);
+    reportFirst(characters, isBidiControl,
+        QStringLiteral("%1: знак за посока на писането %2 на позиция %3; с него прозорецът показва текста в "
+                       "друг ред, а не както е записан."),
+        label, faults);
     if (characters.size() > kMaxTextLength) {
         faults << QStringLiteral("%1: текстът е дълъг %2 знака, а може да е най-много %3.")
                       .arg(label)
@@ -76,10 +86,59 @@ void checkText(const QString &text, const QString &label, QStringList &faults)
     }
 }
 
+QString rowLabel(const QString &label, qsizetype row)
+{
+    return QStringLiteral("%1, ред %2").arg(label).arg(row + 1);
+}
+
 void checkTexts(const QStringList &texts, const QString &label, QStringList &faults)
 {
     for (qsizetype row = 0; row < texts.size(); ++row)
-        checkText(texts.at(row), QStringLiteral("%1, ред %2").arg(label).arg(row + 1), faults);
+        checkText(texts.at(row), rowLabel(label, row), faults);
+}
+
+// A text with nothing to see leaves an empty box. Its characters are named,
+// since the teacher cannot see them either.
+void checkVisible(const QString &text, const QString &label, QStringList &faults)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (std::any_of(characters.cbegin(), characters.cend(), isVisible))
+        return;
+    QSet<uint> seen;
+    QList<uint> distinct;
+    for (const uint c : characters) {
+        if (!seen.contains(c)) {
+            seen.insert(c);
+            distinct << c;
+        }
+    }
+    faults
+        << QStringLiteral("%1: няма нито един видим знак, а само %2.").arg(label, codePointNames(distinct));
+}
+
+// A text that is empty or only blanks has a message of its own kind, made
+// by blankFault only when it is needed; any other text must show something.
+template<typename BlankFault>
+void checkShown(const QString &text, const QString &label, BlankFault blankFault, QStringList &faults)
+{
+    if (isBlank(text))
+        faults << blankFault();
+    else
+        checkVisible(text, label, faults);
+}
+
+// The title heads the window throughout the test.
+void checkTitle(const QStringList &settings, QStringList &faults)
+{
+    if (settings.size() <= SettingsRow::kTitle)
+        return;
+    const QString label = rowLabel(QStringLiteral("Настройки"), SettingsRow::kTitle);
+    checkShown(
+        settings.at(SettingsRow::kTitle), label,
+        [&label] {
+            return QStringLiteral("%1: липсва заглавието на теста или е само от интервали.").arg(label);
+        },
+        faults);
 }
 
 // A switch ending in 2 to 9 turns on only the features that ask for a value
@@ -94,16 +153,87 @@ void checkSwitches(const QStringList &settings, QStringList &faults)
         const QString &line = settings.at(row);
         if (line.endsWith(u'0') || line.endsWith(u'1'))
             continue;
-        const QString last
-            = line.isEmpty() ? QStringLiteral("редът е празен") : QStringLiteral("е „%1“").arg(line.back());
+        const QString last = line.isEmpty() ? QStringLiteral("редът е празен")
+                                            : QStringLiteral("е ") + quotedText(lastCharacter(line));
         faults << QStringLiteral("Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
                                  "(включено), а %3.")
                       .arg(row + 1)
-                      .arg(quoted(line), last);
+                      .arg(quotedText(line), last);
     }
 }
 
-void checkKey(const BankQuestion &question, const QString &label, QStringList &faults)
+QString namesOrNothing(const QList<uint> &characters)
+{
+    return characters.isEmpty() ? QStringLiteral("нищо") : codePointNames(characters);
+}
+
+// Where a text parts from one it looks like: "на позиция 6 отговор 2 има
+// U+0020 U+0020, а отговор 1 – нищо". The text that has characters there is
+// named first.
+QString differencePhrase(
+    const QString &text, const QString &name, const QString &other, const QString &otherName)
+{
+    const TextDifference difference = differenceOf(text, other);
+    if (difference.onlyFirst.isEmpty() && !difference.onlySecond.isEmpty())
+        return differencePhrase(other, otherName, text, name);
+    return QStringLiteral("на позиция %1 %2 има %3, а %4 – %5")
+        .arg(difference.position + 1)
+        .arg(name, codePointNames(difference.onlyFirst), otherName, namesOrNothing(difference.onlySecond));
+}
+
+QStringList lookAlikeForms(const QStringList &texts)
+{
+    QStringList forms;
+    forms.reserve(texts.size());
+    for (const QString &text : texts)
+        forms << lookAlikeForm(text);
+    return forms;
+}
+
+// Two answers drawn alike but not equal: the pupil sees one answer twice, and
+// at most one of the two matches the key. Exact repeats both match alike and
+// are only warned of (bankWarnings). Answers with nothing to see are refused
+// on their own.
+void checkLookAlikeAnswers(
+    const QStringList &answers, const QStringList &forms, const QString &label, QStringList &faults)
+{
+    QSet<QString> texts;
+    QHash<QString, qsizetype> firstOfForm;
+    for (qsizetype row = 0; row < answers.size(); ++row) {
+        const QString &answer = answers.at(row);
+        if (forms.at(row).isEmpty() || texts.contains(answer))
+            continue;
+        texts.insert(answer);
+        const auto first = firstOfForm.constFind(forms.at(row));
+        if (first == firstOfForm.cend()) {
+            firstOfForm.insert(forms.at(row), row);
+            continue;
+        }
+        const QString firstName = QStringLiteral("отговор %1").arg(*first + 1);
+        const QString secondName = QStringLiteral("отговор %1").arg(row + 1);
+        faults << QStringLiteral("%1: %2 %3 и %4 %5 изглеждат еднакво, но %6.")
+                      .arg(label, firstName, quotedText(answers.at(*first)), secondName, quotedText(answer),
+                          differencePhrase(answer, secondName, answers.at(*first), firstName));
+    }
+}
+
+// "; изглежда като отговор 2 „a2“, но …" when the key looks like an answer,
+// so that the teacher sees the difference that the window hides.
+QString lookAlikeHint(const QString &key, const QStringList &answers, const QStringList &forms)
+{
+    const QString form = lookAlikeForm(key);
+    const qsizetype row = form.isEmpty() ? -1 : forms.indexOf(form);
+    if (row < 0)
+        return QString();
+    return QStringLiteral("; изглежда като отговор %1 %2, но %3")
+        .arg(row + 1)
+        .arg(quotedText(answers.at(row)),
+            differencePhrase(
+                key, QStringLiteral("верният отговор"), answers.at(row), QStringLiteral("отговорът")));
+}
+
+void checkKey(
+    const BankQuestion &question, const QStringList &forms, const QString &label, QStringList &faults)
 {
     if (!question.key) {
         faults << QStringLiteral("%1: липсва верният отговор (key).").arg(label);
@@ -117,8 +247,9 @@ void checkKey(const BankQuestion &question, const QString &label, QStringList &f
     // A key that matches no answer makes the question impossible to answer
     // right; the match is exact because the run compares texts exactly.
     if (!question.answers.contains(key)) {
-        faults << QStringLiteral("%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите.")
-                      .arg(label, quoted(key));
+        faults << QStringLiteral(
+            "%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3.")
+                      .arg(label, quotedText(key), lookAlikeHint(key, question.answers, forms));
         checkText(key, QStringLiteral("%1, верен отговор").arg(label), faults);
     }
 }
@@ -127,19 +258,42 @@ void checkKey(const BankQuestion &question, const QString &label, QStringList &f
 // figure without one leaves that pupil without the data of the question.
 void checkFigureText(const BankQuestion &question, const QString &label, QStringList &faults)
 {
-    if (!question.figureFile.isEmpty() && isBlank(question.figureText))
-        faults << QStringLiteral("%1: чертежът „%2“ няма описание с думи (figureText) за ученик, който не "
-                                 "вижда чертежа.")
-                      .arg(label, question.figureFile);
-    checkText(question.figureText, QStringLiteral("%1, описание на чертежа").arg(label), faults);
+    const QString textLabel = QStringLiteral("%1, описание на чертежа").arg(label);
+    if (!question.figureFile.isEmpty())
+        checkShown(
+            question.figureText, textLabel,
+            [&] {
+                return QStringLiteral("%1: чертежът %2 няма описание с думи (figureText) за ученик, който не "
+                                      "вижда чертежа.")
+                    .arg(label, quotedName(question.figureFile));
+            },
+            faults);
+    checkText(question.figureText, textLabel, faults);
+}
+
+// An empty line parts the steps of a solution; a line that only looks empty
+// holds characters the teacher did not mean.
+void checkExplanation(const QStringList &lines, const QString &label, QStringList &faults)
+{
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QString lineLabel = rowLabel(label, row);
+        if (!lines.at(row).isEmpty())
+            checkVisible(lines.at(row), lineLabel, faults);
+        checkText(lines.at(row), lineLabel, faults);
+    }
 }
 
 void checkQuestion(const BankQuestion &question, const QString &label, bool phraseMode, QStringList &faults)
 {
     using namespace BankLimits;
-    if (isBlank(question.text))
-        faults << QStringLiteral("%1: липсва текстът на въпроса или е само от интервали.").arg(label);
-    checkText(question.text, QStringLiteral("%1, текст").arg(label), faults);
+    const QString textLabel = QStringLiteral("%1, текст").arg(label);
+    checkShown(
+        question.text, textLabel,
+        [&label] {
+            return QStringLiteral("%1: липсва текстът на въпроса или е само от интервали.").arg(label);
+        },
+        faults);
+    checkText(question.text, textLabel, faults);
 
     const auto answers = question.answers.size();
     if (answers < kMinAnswers || answers > kMaxAnswers)
@@ -150,13 +304,19 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
                       .arg(kMaxAnswers);
     for (qsizetype row = 0; row < answers; ++row) {
         const QString answerLabel = QStringLiteral("%1, отговор %2").arg(label).arg(row + 1);
-        if (isBlank(question.answers.at(row)))
-            faults << QStringLiteral("%1: отговорът е празен или само от интервали.").arg(answerLabel);
+        checkShown(
+            question.answers.at(row), answerLabel,
+            [&answerLabel] {
+                return QStringLiteral("%1: отговорът е празен или само от интервали.").arg(answerLabel);
+            },
+            faults);
         checkText(question.answers.at(row), answerLabel, faults);
     }
-    checkKey(question, label, faults);
+    const QStringList forms = lookAlikeForms(question.answers);
+    checkLookAlikeAnswers(question.answers, forms, label, faults);
+    checkKey(question, forms, label, faults);
     checkFigureText(question, label, faults);
-    checkTexts(question.explanation, QStringLiteral("%1, обяснение").arg(label), faults);
+    checkExplanation(question.explanation, QStringLiteral("%1, обяснение").arg(label), faults);
 
     if (phraseMode && !question.text.contains(u'_'))
         faults << QStringLiteral("%1: в режим на фраза текстът трябва да съдържа празно място, "
@@ -184,6 +344,7 @@ QStringList checkBank(const BankFile &bank)
                       .arg(bank.settings.size());
     checkSwitches(bank.settings, faults);
     checkTexts(bank.settings, QStringLiteral("Настройки"), faults);
+    checkTitle(bank.settings, faults);
     checkTexts(bank.note, QStringLiteral("Бележка"), faults);
 
     const int runCount = runQuestionCount(bank);
@@ -210,14 +371,18 @@ QStringList bankWarnings(const BankFile &bank)
                                        "описанието няма да се използва.")
                             .arg(questionLabel(q));
         const QStringList &answers = question.answers;
-        for (qsizetype row = 1; row < answers.size(); ++row) {
-            const qsizetype first = answers.indexOf(answers.at(row));
-            if (first < row)
-                warnings << QStringLiteral("%1: отговор %2 е същият като отговор %3 (%4).")
-                                .arg(questionLabel(q))
-                                .arg(row + 1)
-                                .arg(first + 1)
-                                .arg(quoted(answers.at(row)));
+        QHash<QString, qsizetype> firstRow;
+        for (qsizetype row = 0; row < answers.size(); ++row) {
+            const auto first = firstRow.constFind(answers.at(row));
+            if (first == firstRow.cend()) {
+                firstRow.insert(answers.at(row), row);
+                continue;
+            }
+            warnings << QStringLiteral("%1: отговор %2 е същият като отговор %3 (%4).")
+                            .arg(questionLabel(q))
+                            .arg(row + 1)
+                            .arg(*first + 1)
+                            .arg(quotedText(answers.at(row)));
         }
     }
     return warnings;

@@ -2,9 +2,11 @@
 
 #include "bank/bankfigure.h"
 #include "bank/bankjson.h"
+#include "bank/messagequote.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -28,21 +30,21 @@ QString at(TextPosition position)
 void checkFields(
     const JsonNode &object, const QStringList &allowed, const QString &label, QStringList &faults)
 {
-    for (std::size_t i = 0; i < object.fields.size(); ++i) {
-        const JsonNode::Field &field = object.fields.at(i);
+    QHash<QString, TextPosition> firstAt;
+    for (const JsonNode::Field &field : object.fields) {
         if (!allowed.contains(field.name)) {
-            faults << QStringLiteral("%1: непознато поле „%2“ (%3); позволени са %4.")
-                          .arg(label, field.name, at(field.position), allowed.join(QStringLiteral(", ")));
+            faults << QStringLiteral("%1: непознато поле %2 (%3); позволени са %4.")
+                          .arg(label, quotedName(field.name), at(field.position),
+                              allowed.join(QStringLiteral(", ")));
             continue;
         }
-        for (std::size_t earlier = 0; earlier < i; ++earlier) {
-            if (object.fields.at(earlier).name == field.name) {
-                faults << QStringLiteral("%1: полето „%2“ е дадено втори път (%3; първият път е на %4).")
-                              .arg(label, field.name, at(field.position),
-                                  at(object.fields.at(earlier).position));
-                break;
-            }
+        const auto first = firstAt.constFind(field.name);
+        if (first == firstAt.cend()) {
+            firstAt.insert(field.name, field.position);
+            continue;
         }
+        faults << QStringLiteral("%1: полето %2 е дадено втори път (%3; първият път е на %4).")
+                      .arg(label, quotedName(field.name), at(field.position), at(*first));
     }
 }
 
@@ -89,14 +91,15 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
     }
     question.figureFile = figure.text;
     if (!isFigureFileName(question.figureFile)) {
-        faults << QStringLiteral("%1: чертежът „%2“ трябва да е име на файл в папката на теста, от латински "
+        faults << QStringLiteral("%1: чертежът %2 трябва да е име на файл в папката на теста, от латински "
                                  "букви, цифри, „-“, „_“ и „.“, без „.“ в началото.")
-                      .arg(label, question.figureFile);
+                      .arg(label, quotedName(question.figureFile));
         return;
     }
     FigureRead read = readFigure(folder, question.figureFile);
     if (!read.fault.isEmpty())
-        faults << QStringLiteral("%1: чертежът „%2“ %3.").arg(label, question.figureFile, read.fault);
+        faults
+            << QStringLiteral("%1: чертежът %2 %3.").arg(label, quotedName(question.figureFile), read.fault);
     question.figure = std::move(read.image);
 }
 
@@ -157,9 +160,9 @@ QStringList unusedFiles(const QDir &folder, const BankFile &bank)
         = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (!used.contains(entry))
-            warnings << QStringLiteral("„%1“ в папката на теста не е чертеж на никой въпрос и няма да влезе "
-                                       "в програмата.")
-                            .arg(entry);
+            warnings << QStringLiteral("%1 в папката на теста не е чертеж на никой въпрос и няма да влезе в "
+                                       "програмата.")
+                            .arg(quotedName(entry));
     }
     return warnings;
 }

@@ -1,5 +1,7 @@
 #include "bank/bankjson.h"
 
+#include "bank/messagequote.h"
+
 #include <utility>
 
 namespace {
@@ -12,12 +14,6 @@ constexpr char32_t kInvalid = 0xFFFFFFFE;
 // A bank needs four levels; the limit only keeps a hostile file from
 // exhausting the stack.
 constexpr int kMaxDepth = 64;
-
-// U+0007, as a fault names a character that cannot be shown.
-QString codePointName(char32_t c)
-{
-    return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
-}
 
 void appendCodePoint(QString &text, char32_t c)
 {
@@ -157,7 +153,7 @@ private:
     QString shown() const
     {
         const char32_t c = m_cursor.current();
-        if (c < 0x20)
+        if (!showsAsItself(c))
             return QStringLiteral("знак %1").arg(codePointName(c));
         QString character;
         appendCodePoint(character, c);
@@ -222,8 +218,8 @@ private:
             field.name = *name;
             skipBlanks();
             if (!at(U':'))
-                return fail(
-                    QStringLiteral("очаква се „:“ след името на полето „%1“, а %2").arg(field.name, found()));
+                return fail(QStringLiteral("очаква се „:“ след името на полето %1, а %2")
+                                .arg(quotedName(field.name), found()));
             m_cursor.advance();
             skipBlanks();
             std::optional<JsonNode> fieldValue = value(depth + 1);

@@ -1,9 +1,11 @@
 #include "bank/bankcheck.h"
 #include "bank/bankloader.h"
 #include "support/bankfixture.h"
+#include "support/largebank.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -70,12 +72,37 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
             },
             "Въпрос №1: верният отговор „108°“ не съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "KeyWithATrailingBlank", [](BankFile &b) { b.questions[2].key = QStringLiteral("a2 "); },
-            "Въпрос №3: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите." },
+            "Въпрос №3: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите; изглежда "
+            "като отговор 2 „a2“, но на позиция 3 верният отговор има U+0020, а отговорът – нищо." },
+        BrokenBank { "KeyWithALeadingNoBreakSpace",
+            [](BankFile &b) { b.questions[2].key = QChar(0x00A0) + QStringLiteral("a2"); },
+            "Въпрос №3: верният отговор „\u00A0a2“ не съвпада знак по знак с нито един от отговорите; "
+            "изглежда като отговор 2 „a2“, но на позиция 1 верният отговор има U+00A0, а отговорът – нищо." },
+        BrokenBank { "KeyDecomposedBesideItsComposedAnswer",
+            [](BankFile &b) {
+                b.questions[0].answers = { QStringLiteral("най-малък"), QStringLiteral("най-голям") };
+                b.questions[0].key = QStringLiteral("наи\u0306-голям");
+            },
+            "Въпрос №1: верният отговор „наи\u0306-голям“ не съвпада знак по знак с нито един от отговорите; "
+            "изглежда като отговор 2 „най-голям“, но на позиция 3 верният отговор има U+0438 U+0306, а "
+            "отговорът – U+0439." },
+        BrokenBank { "KeyWithAZeroWidthSpace",
+            [](BankFile &b) { b.questions[1].key = QStringLiteral("a\u200B2"); },
+            "Въпрос №2: верният отговор „a<U+200B>2“ не съвпада знак по знак с нито един от отговорите; "
+            "изглежда като отговор 2 „a2“, но на позиция 2 верният отговор има U+200B, а отговорът – нищо." },
         BrokenBank { "KeyInAnotherCase", [](BankFile &b) { b.questions[1].key = QStringLiteral("A2"); },
             "Въпрос №2: верният отговор „A2“ не съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "LongKeyIsShortenedInTheMessage",
             [](BankFile &b) { b.questions[1].key = QStringLiteral("дълъг ").repeated(20); },
             "Въпрос №2: верният отговор „дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг …“ не "
+            "съвпада знак по знак с нито един от отговорите." },
+        BrokenBank { "LongKeyIsCutBetweenCharacters",
+            [](BankFile &b) {
+                b.questions[1].key
+                    = QString(59, u'x') + QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral("yz");
+            },
+            "Въпрос №2: верният отговор "
+            "„xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\U0001F600…“ не "
             "съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "EmptyKey", [](BankFile &b) { b.questions[4].key = QString(); },
             "Въпрос №5: верният отговор (key) е празен." }),
@@ -91,6 +118,118 @@ INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
             "Въпрос №2, отговор 3: отговорът е празен или само от интервали." },
         BrokenBank { "AnswerOfBlanks", [](BankFile &b) { b.questions[1].answers[0] = QStringLiteral("   "); },
             "Въпрос №2, отговор 1: отговорът е празен или само от интервали." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An answer, a text or a title that draws nothing shows the pupil an empty
+// box; its characters are named, since the teacher cannot see them either.
+INSTANTIATE_TEST_SUITE_P(InvisibleTexts, RefusedBank,
+    ::testing::Values(BrokenBank { "AnswerOfAZeroWidthSpace",
+                          [](BankFile &b) { b.questions[1].answers[0] = QStringLiteral("\u200B"); },
+                          "Въпрос №2, отговор 1: няма нито един видим знак, а само U+200B." },
+        BrokenBank { "AnswerOfAHangulFiller",
+            [](BankFile &b) { b.questions[1].answers[2] = QStringLiteral("\u3164\u3164"); },
+            "Въпрос №2, отговор 3: няма нито един видим знак, а само U+3164." },
+        BrokenBank { "AnswerOfANoncharacter",
+            [](BankFile &b) { b.questions[3].answers[3] = QStringLiteral("\uFFFF"); },
+            "Въпрос №4, отговор 4: няма нито един видим знак, а само U+FFFF." },
+        BrokenBank { "AnswerOfPrivateUseCharacters",
+            [](BankFile &b) { b.questions[0].answers[0] = QStringLiteral("\uE000\uF8FF\U000F0000"); },
+            "Въпрос №1, отговор 1: няма нито един видим знак, а само U+E000 U+F8FF U+F0000." },
+        BrokenBank { "AnswerOfAnUnassignedCharacter",
+            [](BankFile &b) { b.questions[0].answers[2] = QStringLiteral("\u0378"); },
+            "Въпрос №1, отговор 3: няма нито един видим знак, а само U+0378." },
+        BrokenBank { "KeyAndItsAnswerOfAZeroWidthSpace",
+            [](BankFile &b) {
+                b.questions[4].answers[1] = QStringLiteral("\u200B");
+                b.questions[4].key = QStringLiteral("\u200B");
+            },
+            "Въпрос №5, отговор 2: няма нито един видим знак, а само U+200B." },
+        BrokenBank { "QuestionTextOfJoiners",
+            [](BankFile &b) { b.questions[2].text = QStringLiteral("\u200B\u2060\u200B"); },
+            "Въпрос №3, текст: няма нито един видим знак, а само U+200B U+2060." },
+        BrokenBank { "QuestionTextOfBlanksAndABrailleBlank",
+            [](BankFile &b) { b.questions[2].text = QStringLiteral(" \u2800 "); },
+            "Въпрос №3, текст: няма нито един видим знак, а само U+0020 U+2800." },
+        BrokenBank { "ExplanationLineOfAWordJoiner",
+            [](BankFile &b) {
+                b.questions[1].explanation = { QStringLiteral("първи"), QStringLiteral("\u2060") };
+            },
+            "Въпрос №2, обяснение, ред 2: няма нито един видим знак, а само U+2060." },
+        BrokenBank { "ExplanationLineOfBlanks",
+            [](BankFile &b) {
+                b.questions[1].explanation = { QStringLiteral("   "), QStringLiteral("втори") };
+            },
+            "Въпрос №2, обяснение, ред 1: няма нито един видим знак, а само U+0020." },
+        BrokenBank { "TitleOfAFiller", [](BankFile &b) { b.settings[3] = QStringLiteral("\u3164"); },
+            "Настройки, ред 4: няма нито един видим знак, а само U+3164." },
+        BrokenBank { "EmptyTitle", [](BankFile &b) { b.settings[3].clear(); },
+            "Настройки, ред 4: липсва заглавието на теста или е само от интервали." },
+        BrokenBank { "TitleOfBlanks", [](BankFile &b) { b.settings[3] = QStringLiteral(" \t "); },
+            "Настройки, ред 4: липсва заглавието на теста или е само от интервали." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A direction mark lays a text out in another order than it is stored, so
+// that the answer the pupil reads is not the one the key compares.
+INSTANTIATE_TEST_SUITE_P(BidiControls, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "RightToLeftOverrideInAKeyAndItsAnswer",
+            [](BankFile &b) {
+                b.questions[0].answers[1] = QStringLiteral("\u202E;°801");
+                b.questions[0].key = QStringLiteral("\u202E;°801");
+            },
+            "Въпрос №1, отговор 2: знак за посока на писането U+202E на позиция 1; с него прозорецът показва "
+            "текста в друг ред, а не както е записан." },
+        BrokenBank { "IsolateInTheQuestionText",
+            [](BankFile &b) { b.questions[3].text = QStringLiteral("Ъгъл \u2067x\u2069 е?"); },
+            "Въпрос №4, текст: знак за посока на писането U+2067 на позиция 6; с него прозорецът показва "
+            "текста в друг ред, а не както е записан." },
+        BrokenBank { "LeftToRightMarkInAnExplanationLine",
+            [](BankFile &b) { b.questions[2].explanation = { QStringLiteral("x\u200E") }; },
+            "Въпрос №3, обяснение, ред 1: знак за посока на писането U+200E на позиция 2; с него прозорецът "
+            "показва текста в друг ред, а не както е записан." },
+        BrokenBank { "EmbeddingInTheTitle", [](BankFile &b) { b.settings[3] = QStringLiteral("Тест\u202A"); },
+            "Настройки, ред 4: знак за посока на писането U+202A на позиция 5; с него прозорецът показва "
+            "текста в друг ред, а не както е записан." },
+        BrokenBank { "ArabicLetterMarkInTheNote",
+            [](BankFile &b) { b.note = { QStringLiteral("\u061Cбележка") }; },
+            "Бележка, ред 1: знак за посока на писането U+061C на позиция 1; с него прозорецът показва "
+            "текста в друг ред, а не както е записан." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Two answers that the window draws alike: the pupil sees one answer twice
+// and cannot tell which of them counts.
+INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "TrailingBlanks",
+            [](BankFile &b) {
+                b.questions[0].answers = { QStringLiteral("92°;"), QStringLiteral("108°;"),
+                    QStringLiteral("120°;"), QStringLiteral("108°;  ") };
+                b.questions[0].key = QStringLiteral("108°;");
+            },
+            "Въпрос №1: отговор 2 „108°;“ и отговор 4 „108°;  “ изглеждат еднакво, но на позиция 6 отговор 4 "
+            "има U+0020 U+0020, а отговор 2 – нищо." },
+        BrokenBank { "LeadingTab", [](BankFile &b) { b.questions[1].answers[3] = QStringLiteral("\ta1"); },
+            "Въпрос №2: отговор 1 „a1“ и отговор 4 „<U+0009>a1“ изглеждат еднакво, но на позиция 1 отговор 4 "
+            "има U+0009, а отговор 1 – нищо." },
+        BrokenBank { "ComposedAndDecomposed",
+            [](BankFile &b) {
+                b.questions[2].answers = { QStringLiteral("най-голям"), QStringLiteral("наи\u0306-голям"),
+                    QStringLiteral("a2") };
+            },
+            "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но на "
+            "позиция 3 отговор 2 има U+0438 U+0306, а отговор 1 – U+0439." },
+        BrokenBank { "WholeWordDecomposed",
+            [](BankFile &b) {
+                b.questions[3].answers[2] = QStringLiteral("йййййй");
+                b.questions[3].answers[3] = QStringLiteral("и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306");
+            },
+            "Въпрос №4: отговор 3 „йййййй“ и отговор 4 „и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306“ "
+            "изглеждат еднакво, но на позиция 1 отговор 4 има U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 "
+            "U+0438 U+0306 …, а отговор 3 – U+0439 U+0439 U+0439 U+0439 U+0439 U+0439." },
+        BrokenBank { "SoftHyphen",
+            [](BankFile &b) { b.questions[3].answers[2] = QStringLiteral("a\u00AD1"); },
+            "Въпрос №4: отговор 1 „a1“ и отговор 3 „a<U+00AD>1“ изглеждат еднакво, но на позиция 2 отговор 3 "
+            "има U+00AD, а отговор 1 – нищо." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(ControlCharacters, RefusedBank,
@@ -203,6 +342,12 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedBank,
                 b.questions[0].text = QStringLiteral("Ъгъл\tx\r\nи y\n");
                 b.questions[0].explanation = { QStringLiteral("a\tb"), QString() };
             } },
+        AcceptedContent { "InvisibleCharactersBesideVisibleOnes",
+            [](BankFile &b) {
+                b.questions[0].text = QStringLiteral("Ъгъ\u00ADлът при върха\u00A0A е?");
+                b.questions[0].answers[0] = QStringLiteral("60\u2060°");
+                b.questions[1].answers[0] = QStringLiteral("\u0438\u0306");
+            } },
         AcceptedContent { "Exactly2000Characters",
             [](BankFile &b) { b.questions[0].text = QStringLiteral("ъгъл ").repeated(400); } },
         AcceptedContent { "RunOfExactly200",
@@ -270,6 +415,11 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureTextCheck,
         FigureTextCase { "WithBlanksForText", " \t ",
             "Въпрос №3: чертежът „f.jpg“ няма описание с думи (figureText) за ученик, който не вижда "
             "чертежа." },
+        FigureTextCase { "WithAZeroWidthSpaceForText", "\u200B",
+            "Въпрос №3, описание на чертежа: няма нито един видим знак, а само U+200B." },
+        FigureTextCase { "WithAnOverrideInItsText", "Ъгъл \u202Ex",
+            "Въпрос №3, описание на чертежа: знак за посока на писането U+202E на позиция 6; с него "
+            "прозорецът показва текста в друг ред, а не както е записан." },
         FigureTextCase { "WithABellInItsText", "Ъгъл\a x",
             "Въпрос №3, описание на чертежа: управляващ знак U+0007 на позиция 5; в текст са позволени "
             "само нов ред и табулация." },
@@ -318,7 +468,10 @@ TEST(RefusedBank, KeyThatMatchesNothingIsAlsoCheckedAsAText)
     BankFile file = Fixture::bank(3);
     file.questions[0].key = QStringLiteral("a2") + QChar(0);
     const QStringList expected = {
-        QStringLiteral("Въпрос №1: верният отговор „a2␀“ не съвпада знак по знак с нито един от отговорите."),
+        QStringLiteral(
+            "Въпрос №1: верният отговор „a2<U+0000>“ не съвпада знак по знак с нито един от "
+            "отговорите; изглежда като отговор 2 „a2“, но на позиция 3 верният отговор има U+0000, а "
+            "отговорът – нищо."),
         QStringLiteral("Въпрос №1, верен отговор: управляващ знак U+0000 на позиция 3; в текст са позволени "
                        "само нов ред и табулация."),
     };
@@ -349,5 +502,50 @@ TEST(BankWarning, AnswersThatDifferOnlyInBlanksAreNotIdentical)
     file.questions[0].answers = { QStringLiteral("87;"), QStringLiteral("87; "), QStringLiteral("a2") };
     EXPECT_TRUE(bankWarnings(file).isEmpty()) << bankWarnings(file).join(u'\n').toStdString();
 }
+
+// Searching each answer among the ones before it took 27 s over the first of
+// these questions.
+struct LargeQuestion
+{
+    const char *name;
+    std::function<QString(int)> answer;
+    std::function<qsizetype(int)> faults;
+    std::function<qsizetype(int)> warnings;
+};
+
+class LargeBank : public ::testing::TestWithParam<LargeQuestion>
+{
+};
+
+TEST_P(LargeBank, IsCheckedInTimeLinearInItsSize)
+{
+    BankFile file = Fixture::bank(3);
+    QStringList &answers = file.questions[1].answers;
+    answers.clear();
+    const int count = LargeBankSize::items(100000);
+    for (int row = 0; row < count; ++row)
+        answers << GetParam().answer(row);
+    file.questions[1].key = answers.first();
+
+    const std::clock_t start = std::clock();
+    const QStringList faults = checkBank(file);
+    const QStringList warnings = bankWarnings(file);
+    EXPECT_LT(std::clock() - start, LargeBankSize::kBound);
+    ASSERT_FALSE(faults.isEmpty());
+    EXPECT_EQ(faults.first().toStdString(),
+        QStringLiteral("Въпрос №2: има %1 отговора, а трябва да са от 2 до 5.").arg(count).toStdString());
+    EXPECT_EQ(faults.size(), GetParam().faults(count));
+    EXPECT_EQ(warnings.size(), GetParam().warnings(count));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LargeBank,
+    ::testing::Values(LargeQuestion { "AllDifferent", [](int row) { return QStringLiteral("a%1").arg(row); },
+                          [](int) { return 1; }, [](int) { return 0; } },
+        LargeQuestion { "AllTheSame", [](int) { return QStringLiteral("a"); }, [](int) { return 1; },
+            [](int answers) { return answers - 1; } },
+        LargeQuestion { "LookAlikePairs",
+            [](int row) { return QStringLiteral("a%1").arg(row / 2) + QString(row % 2, u' '); },
+            [](int answers) { return 1 + answers / 2; }, [](int) { return 0; } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

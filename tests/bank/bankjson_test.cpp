@@ -1,8 +1,15 @@
 #include "bank/bankjson.h"
 #include "bank/bankloader.h"
 #include "support/bankfixture.h"
+#include "support/largebank.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
 
 namespace {
 
@@ -25,7 +32,7 @@ struct BrokenJson
 {
     const char *name;
     QByteArray json;
-    const char *fault;
+    std::string fault;
 };
 
 class RefusedBankFile : public ::testing::TestWithParam<BrokenJson>
@@ -97,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(Syntax, RefusedBankFile,
             "bank.json, ред 2, знак 18: байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8." },
         BrokenJson { "OverlongUtf8", "{\"note\": [\"\xC0\xAF\"]}",
             "bank.json, ред 1, знак 12: байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8." },
+        BrokenJson { "FieldNameThatClearsTheTerminalBeforeAMissingColon", R"({"\u001b[2J" 1})",
+            "bank.json, ред 1, знак 14: очаква се „:“ след името на полето „<U+001B>[2J“, а е „1“." },
+        BrokenJson { "OverrideWhereAValueShouldBe", "{\"note\": [\u202E]}",
+            "bank.json, ред 1, знак 11: очаква се стойност (текст в кавички, число, списък [ ] или обект "
+            "{ }), а е знак U+202E." },
         BrokenJson { "NestedTooDeep", "{\"note\": " + QByteArray(70, '[') + QByteArray(70, ']') + "}",
             "bank.json, ред 1, знак 74: вложени са повече от 64 списъка и обекта." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -120,6 +132,23 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedBankFile,
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "explanaton": ["x"]})"),
             "Въпрос №2: непознато поле „explanaton“ (ред 5, знак 58); позволени са text, answers, key, "
             "figure, figureText, explanation." },
+        BrokenJson { "FieldNameThatClearsTheTerminal",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "\u001b[2J": 1})"),
+            "Въпрос №2: непознато поле „<U+001B>[2J“ (ред 5, знак 58); позволени са text, answers, key, "
+            "figure, figureText, explanation." },
+        BrokenJson { "FieldNameWithANul",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "ab\u0000c": 1})"),
+            "Въпрос №2: непознато поле „ab<U+0000>c“ (ред 5, знак 58); позволени са text, answers, key, "
+            "figure, figureText, explanation." },
+        BrokenJson { "RootFieldNameWithAnOverride",
+            bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})", "\n  \"\\u202Enote\": [],"),
+            "bank.json: непознато поле „<U+202E>note“ (ред 3, знак 3); позволени са settings, note, "
+            "questions." },
+        BrokenJson { "LongFieldNameIsShownWholeUpTo255Characters",
+            bankAround("{\"text\": \"Втори\", \"answers\": [\"a\", \"b\"], \"key\": \"a\", \""
+                + QByteArray(300, 'x') + "\": 1}"),
+            "Въпрос №2: непознато поле „" + std::string(255, 'x')
+                + "…“ (ред 5, знак 58); позволени са text, answers, key, figure, figureText, explanation." },
         BrokenJson { "UnknownRootField",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})", "\n  \"Settings\": [],"),
             "bank.json: непознато поле „Settings“ (ред 3, знак 3); позволени са settings, note, "
@@ -147,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
             "Въпрос №1: чертежът „“ трябва да е име на файл в папката на теста, от латински букви, цифри, "
             "„-“, "
             "„_“ и „.“, без „.“ в началото." },
+        BrokenJson { "FigureNameThatClearsTheTerminal",
+            R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": "\u001b[2J.jpg"}]})",
+            "Въпрос №1: чертежът „<U+001B>[2J.jpg“ трябва да е име на файл в папката на теста, от латински "
+            "букви, цифри, „-“, „_“ и „.“, без „.“ в началото." },
         BrokenJson { "FigureNotAName",
             R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": true}]})",
             "Въпрос №1: чертежът (figure) трябва да е име на файл (ред 1, знак 75)." },
@@ -158,6 +191,64 @@ INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
             "Въпрос №2: непознато поле „figuretext“ (ред 5, знак 58); позволени са text, answers, key, "
             "figure, figureText, explanation." }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A name from the bank reaches the teacher's terminal only quoted, wherever
+// it is named: "\u001b[2J" would clear the terminal and "\u0000" cut the
+// message short.
+TEST(RefusedBankFile, FigureNameIsQuotedInEveryMessage)
+{
+    const Fixture::Folder folder(bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a",
+     "figure": "\u001b[2J\u0000.jpg"})"));
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_EQ(load.bank, nullptr);
+    const QStringList expected = {
+        QStringLiteral("Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ трябва да е име на файл в папката на "
+                       "теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."),
+        QStringLiteral("Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ няма описание с думи (figureText) за "
+                       "ученик, който не вижда чертежа."),
+    };
+    EXPECT_EQ(load.faults.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+TEST(BankWarning, UnusedFileNameIsQuoted)
+{
+    const Fixture::Folder folder(bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})"));
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("\x1B[2J\u202E.jpg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
+    EXPECT_EQ(load.warnings.join(u'\n').toStdString(),
+        "„<U+001B>[2J<U+202E>.jpg“ в папката на теста не е чертеж на никой въпрос и няма да влезе в "
+        "програмата.");
+}
+
+// Each repeat of a field is told against the first; searching all the fields
+// before it took 2.4 s over 40,000 unknown and 40,000 repeated ones.
+TEST(RefusedBankFile, ManyUnknownAndRepeatedFieldsAreCheckedInTimeLinearInTheirNumber)
+{
+    const int count = LargeBankSize::items(60000);
+    QByteArray fields;
+    for (int i = 0; i < count; ++i)
+        fields += "\"x" + QByteArray::number(i) + "\": 1, ";
+    for (int i = 0; i < count; ++i)
+        fields += "\"key\": \"a\", ";
+    const Fixture::Folder folder(bankAround("{" + fields + R"("text": "Втори", "answers": ["a", "b"]})"));
+
+    const std::clock_t start = std::clock();
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_LT(std::clock() - start, LargeBankSize::kBound);
+    EXPECT_EQ(load.bank, nullptr);
+    ASSERT_EQ(load.faults.size(), 2 * count - 1);
+    // The fields stand on line 5 after four blanks and "{".
+    constexpr qsizetype kFirstColumn = 6;
+    EXPECT_EQ(load.faults.last().toStdString(),
+        QStringLiteral("Въпрос №2: полето „key“ е дадено втори път (ред 5, знак %1; първият път е на ред 5, "
+                       "знак %2).")
+            .arg(kFirstColumn + fields.lastIndexOf("\"key\""))
+            .arg(kFirstColumn + fields.indexOf("\"key\""))
+            .toStdString());
+}
 
 TEST(RefusedBankFile, MissingFolderIsNamed)
 {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Two texts that the window draws alike, though they differ character for
+// character: only one of them can match a key, and the pupil cannot tell
+// which.
+
+// The text as the pupil sees it, as far as characters tell: without blanks at
+// either end and characters that draw nothing (U+200B, U+00AD …), and with
+// every letter in one form (NFC: „й“ rather than „и“ with U+0306). Empty for
+// a text with nothing to see.
+QString lookAlikeForm(const QString &text);
+
+// Where two different texts part: the characters from `position` (counted
+// from 0) that only the first has, and those that only the second has, up to
+// where they meet again at their ends.
+struct TextDifference
+{
+    qsizetype position = 0;
+    QList<uint> onlyFirst;
+    QList<uint> onlySecond;
+};
+
+TextDifference differenceOf(const QString &first, const QString &second);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// How the texts and names of a bank stand in the messages to the teacher.
+// Every character that shows nothing, or that a terminal would obey (U+001B
+// clears it, U+0000 cuts the message short, U+202E turns the rest of the line
+// around), is written by its number, so that the message shows the teacher
+// what the bank holds and nothing else.
+namespace MessageQuote {
+// A teacher recognises a text by its start and needs no more of it.
+constexpr qsizetype kTextShown = 60;
+// A name is shown whole so that it can be found in bank.json or the folder;
+// no file system keeps a longer file name.
+constexpr qsizetype kNameShown = 255;
+// Characters listed by number before the list is cut.
+constexpr qsizetype kListed = 8;
+} // namespace MessageQuote
+
+// Whether a message may hold the character as it is: it draws something, or
+// it is a blank of the line. Any other is named by its number.
+bool showsAsItself(char32_t c);
+
+// "U+0007".
+QString codePointName(char32_t c);
+
+// "U+0020 U+0301": the characters, each by its number, the list cut after
+// kListed of them.
+QString codePointNames(std::span<const uint> characters);
+
+// „ъгъл<U+200B>“: the text in Bulgarian quotes, cut after kTextShown characters.
+QString quotedText(const QString &text);
+
+// The same for a name from the bank (a field, a figure, a file of its
+// folder), cut only after kNameShown characters.
+QString quotedName(const QString &name);
