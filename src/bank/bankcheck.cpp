@@ -297,9 +297,10 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
 
     const auto answers = question.answers.size();
     if (answers < kMinAnswers || answers > kMaxAnswers)
-        faults << QStringLiteral("%1: има %2 отговора, а трябва да са от %3 до %4.")
+        faults << QStringLiteral("%1: има %2, а трябва да са от %3 до %4.")
                       .arg(label)
-                      .arg(answers)
+                      .arg(answers == 1 ? QStringLiteral("1 отговор")
+                                        : QStringLiteral("%1 отговора").arg(answers))
                       .arg(kMinAnswers)
                       .arg(kMaxAnswers);
     for (qsizetype row = 0; row < answers; ++row) {

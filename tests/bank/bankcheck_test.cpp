@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
             "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а "
             "има 30." },
         BrokenBank { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { QStringLiteral("a2") }; },
-            "Въпрос №2: има 1 отговора, а трябва да са от 2 до 5." },
+            "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
         BrokenBank { "SixAnswers",
             [](BankFile &b) { b.questions[4] = Fixture::question(QStringLiteral("Шест"), 6, 1); },
             "Въпрос №5: има 6 отговора, а трябва да са от 2 до 5." },
