@@ -35,7 +35,7 @@ TEST(Startup, RefusedBankShowsEveryFaultAndEndsWithFailure)
 
     EXPECT_EQ(status, 1);
     EXPECT_FALSE(quizWindowSeen);
-    EXPECT_TRUE(shownText.contains(QStringLiteral("Въпрос №1: има 1 отговора, а трябва да са от 2 до 5.")))
+    EXPECT_TRUE(shownText.contains(QStringLiteral("Въпрос №1: има 1 отговор, а трябва да са от 2 до 5.")))
         << shownText.toStdString();
     EXPECT_TRUE(shownText.contains(QStringLiteral("а има 2."))) << shownText.toStdString();
 }
