@@ -20,6 +20,13 @@ struct BankQuestion
     QStringList explanation;
 };
 
+// The shipped bank.json is about 26 KB: the limit leaves a teacher more than
+// a hundred times that, and keeps a file that is no bank (a video, a disk
+// image) from being read whole by the build.
+namespace BankFileLimits {
+constexpr qint64 kMaxBytes = qint64(4) * 1024 * 1024;
+} // namespace BankFileLimits
+
 // The content of a bank folder, read but not yet checked against the limits
 // of a run (see checkBank).
 struct BankFile
