@@ -152,9 +152,8 @@ BankQuestion readQuestion(const JsonNode &node, int q, const QDir &folder, QStri
 // the folder is most likely a figure the teacher meant to name.
 QStringList unusedFiles(const QDir &folder, const BankFile &bank)
 {
-    QSet<QString> used { kBankFileName };
-    for (const BankQuestion &question : bank.questions)
-        used.insert(question.figureFile);
+    const QStringList names = bankFileNames(bank);
+    const QSet<QString> used(names.begin(), names.end());
     QStringList warnings;
     const QStringList entries
         = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -231,6 +230,16 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
 QString questionLabel(int q)
 {
     return QStringLiteral("Въпрос №%1").arg(q + 1);
+}
+
+QStringList bankFileNames(const BankFile &bank)
+{
+    QStringList names { kBankFileName };
+    for (const BankQuestion &question : bank.questions) {
+        if (!question.figureFile.isEmpty() && !names.contains(question.figureFile))
+            names << question.figureFile;
+    }
+    return names;
 }
 
 BankFileRead readBankFolder(const QString &folder)

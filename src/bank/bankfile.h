@@ -55,5 +55,9 @@ struct BankFileRead
 // resource path such as ":/bank".
 BankFileRead readBankFolder(const QString &folder);
 
+// The files of a bank folder that travel inside the program: bank.json and
+// the figures its questions name, each once, in the order of the questions.
+QStringList bankFileNames(const BankFile &bank);
+
 // The number by which a teacher finds question q in bank.json (the first is 1).
 QString questionLabel(int q);
