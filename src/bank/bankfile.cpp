@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -152,9 +155,8 @@ BankQuestion readQuestion(const JsonNode &node, int q, const QDir &folder, QStri
 // the folder is most likely a figure the teacher meant to name.
 QStringList unusedFiles(const QDir &folder, const BankFile &bank)
 {
-    QSet<QString> used { kBankFileName };
-    for (const BankQuestion &question : bank.questions)
-        used.insert(question.figureFile);
+    const QStringList names = bankFileNames(bank);
+    const QSet<QString> used(names.begin(), names.end());
     QStringList warnings;
     const QStringList entries
         = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -186,6 +188,46 @@ void readRoot(const JsonNode &root, const QDir &folder, BankFileRead &read)
     read.parsed = true;
 }
 
+QString oversizeFault(qint64 size)
+{
+    return QStringLiteral("Файлът %1 е %2 байта, а може да е най-много %3 байта (4 MiB): толкова голям файл "
+                          "не е тест.")
+        .arg(kBankFileName)
+        .arg(size)
+        .arg(BankFileLimits::kMaxBytes);
+}
+
+// A pipe or a device named bank.json would never end, and a huge file would
+// be read whole before the parser could refuse it: both are told by what the
+// file system says of the file, before any of it is read.
+std::optional<QByteArray> readBankJson(const QString &folder, QStringList &faults)
+{
+    const QFileInfo info(QDir(folder).filePath(kBankFileName));
+    if (info.exists() && !info.isFile()) {
+        faults << QStringLiteral("Файлът %1 в папката „%2“ не е обикновен файл: тестът се чете само от "
+                                 "обикновен файл, не от папка, устройство или канал.")
+                      .arg(kBankFileName, folder);
+        return std::nullopt;
+    }
+    if (info.size() > BankFileLimits::kMaxBytes) {
+        faults << oversizeFault(info.size());
+        return std::nullopt;
+    }
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        faults << QStringLiteral("Файлът %1 липсва в папката „%2“ или не може да се прочете.")
+                      .arg(kBankFileName, folder);
+        return std::nullopt;
+    }
+    // One byte past the limit tells a file that grew after it was looked at.
+    QByteArray bytes = file.read(BankFileLimits::kMaxBytes + 1);
+    if (bytes.size() > BankFileLimits::kMaxBytes) {
+        faults << oversizeFault(file.size());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString questionLabel(int q)
@@ -193,17 +235,23 @@ QString questionLabel(int q)
     return QStringLiteral("Въпрос №%1").arg(q + 1);
 }
 
+QStringList bankFileNames(const BankFile &bank)
+{
+    QStringList names { kBankFileName };
+    for (const BankQuestion &question : bank.questions) {
+        if (!question.figureFile.isEmpty() && !names.contains(question.figureFile))
+            names << question.figureFile;
+    }
+    return names;
+}
+
 BankFileRead readBankFolder(const QString &folder)
 {
     BankFileRead read;
-    const QDir dir(folder);
-    QFile file(dir.filePath(kBankFileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.faults << QStringLiteral("Файлът %1 липсва в папката „%2“ или не може да се прочете.")
-                           .arg(kBankFileName, folder);
+    const std::optional<QByteArray> bytes = readBankJson(folder, read.faults);
+    if (!bytes)
         return read;
-    }
-    const JsonParse json = parseJson(file.readAll());
+    const JsonParse json = parseJson(*bytes);
     if (!json.root) {
         read.faults << QStringLiteral("%1, %2: %3.").arg(kBankFileName, at(json.faultPosition), json.fault);
         return read;
@@ -212,6 +260,6 @@ BankFileRead readBankFolder(const QString &folder)
         read.faults << QStringLiteral("%1: трябва да съдържа един обект в „{ }“.").arg(kBankFileName);
         return read;
     }
-    readRoot(*json.root, dir, read);
+    readRoot(*json.root, QDir(folder), read);
     return read;
 }

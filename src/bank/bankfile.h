@@ -20,6 +20,13 @@ struct BankQuestion
     QStringList explanation;
 };
 
+// The shipped bank.json is about 26 KB: the limit leaves a teacher more than
+// a hundred times that, and keeps a file that is no bank (a video, a disk
+// image) from being read whole by the build.
+namespace BankFileLimits {
+constexpr qint64 kMaxBytes = qint64(4) * 1024 * 1024;
+} // namespace BankFileLimits
+
 // The content of a bank folder, read but not yet checked against the limits
 // of a run (see checkBank).
 struct BankFile
@@ -47,6 +54,10 @@ struct BankFileRead
 // Reads bank.json and the figures it names from a folder, which may be a
 // resource path such as ":/bank".
 BankFileRead readBankFolder(const QString &folder);
+
+// The files of a bank folder that travel inside the program: bank.json and
+// the figures its questions name, each once, in the order of the questions.
+QStringList bankFileNames(const BankFile &bank);
 
 // The number by which a teacher finds question q in bank.json (the first is 1).
 QString questionLabel(int q);

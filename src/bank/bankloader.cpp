@@ -12,7 +12,9 @@ BankLoad loadBank(const QString &folder)
         load.faults += checkBank(read.file);
         load.warnings += bankWarnings(read.file);
     }
-    if (load.faults.isEmpty())
+    if (load.faults.isEmpty()) {
         load.bank = std::make_unique<QuestionBank>(read.file);
+        load.files = bankFileNames(read.file);
+    }
     return load;
 }

@@ -9,6 +9,9 @@
 struct BankLoad
 {
     std::unique_ptr<QuestionBank> bank;
+    // The files of the folder the bank is made of (see bankFileNames); empty
+    // when there is no bank.
+    QStringList files;
     // Why there is no bank: every fault of the folder, in Bulgarian.
     QStringList faults;
     // What the teacher should look at even though the bank loads: unused

@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -256,6 +260,71 @@ TEST(RefusedBankFile, MissingFolderIsNamed)
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1);
     EXPECT_TRUE(load.faults.first().contains(QStringLiteral("/nonexistent/velt-bank")));
+}
+
+// What the file system holds under the name bank.json, laid out in an empty
+// folder. The fault names the folder where it shows as %1.
+struct OddBankJson
+{
+    const char *name;
+    std::function<void(const QString &path)> layOut;
+    const char *fault;
+};
+
+class RefusedBeforeReading : public ::testing::TestWithParam<OddBankJson>
+{
+};
+
+// None of these may be read: a pipe waits for a writer for ever, /dev/zero
+// never ends, and a huge file would be read whole before it was refused.
+TEST_P(RefusedBeforeReading, IsRefusedByWhatItIs)
+{
+    const QTemporaryDir folder;
+    GetParam().layOut(QDir(folder.path()).filePath(QStringLiteral("bank.json")));
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_EQ(load.bank, nullptr);
+    ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
+    EXPECT_EQ(load.faults.first(),
+        QString::fromUtf8(GetParam().fault).replace(QStringLiteral("%1"), folder.path()));
+}
+
+constexpr char kNoFileFault[] = "Файлът bank.json в папката „%1“ не е обикновен файл: тестът се чете само от "
+                                "обикновен файл, не от папка, устройство или канал.";
+
+// A bank that passes, then blanks up to `size` bytes.
+QByteArray paddedBank(qint64 size)
+{
+    const QByteArray bank = bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "b"})");
+    return bank + QByteArray(size - bank.size(), ' ');
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystem, RefusedBeforeReading,
+    ::testing::Values(
+        OddBankJson { "Pipe",
+            [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+            kNoFileFault },
+        OddBankJson { "LinkToDevZero",
+            [](const QString &path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+            kNoFileFault },
+        OddBankJson { "Folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }, kNoFileFault },
+        OddBankJson { "OneByteOver4MiB",
+            [](const QString &path) { writeBytes(path, paddedBank(BankFileLimits::kMaxBytes + 1)); },
+            "Файлът bank.json е 4194305 байта, а може да е най-много 4194304 байта (4 MiB): толкова голям "
+            "файл не е тест." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AcceptedBankFile, FourMiBExactly)
+{
+    const Fixture::Folder folder(paddedBank(BankFileLimits::kMaxBytes));
+    const BankLoad load = loadBank(folder.path());
+    EXPECT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
 }
 
 TEST(AcceptedBankFile, ByteOrderMarkIsSkipped)

@@ -1,25 +1,85 @@
 // Checks a bank folder before it is compiled into the program, so that a
-// broken bank fails the build with the messages the program would show.
+// broken bank fails the build with the messages the program would show. The
+// checker is the build's only reader of bank.json: for a bank that passes it
+// writes the list of the files that travel inside the program, which rcc
+// compiles, and the files the check read, so that a change to any of them
+// checks the bank again.
+#include "depfile.h"
+#include "resourcelist.h"
+
 #include "bank/bankloader.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QStringList>
+#include <QFile>
 
 #include <cstdio>
 
-int main(int argc, char *argv[])
+namespace {
+
+struct Outputs
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: velt-bankcheck <bank folder>\n");
-        return 2;
-    }
-    const QString folder = arguments.at(1);
-    const BankLoad load = loadBank(folder);
+    QString resourceList;
+    QString depfile;
+};
+
+void report(const QString &folder, const BankLoad &load)
+{
     for (const QString &fault : load.faults)
         std::fprintf(stderr, "%s: %s\n", qPrintable(folder), qPrintable(fault));
     for (const QString &warning : load.warnings)
         std::fprintf(stderr, "%s: предупреждение: %s\n", qPrintable(folder), qPrintable(warning));
-    return load.bank ? 0 : 1;
+}
+
+bool cannotWrite(const QString &path)
+{
+    std::fprintf(stderr, "%s: файлът не може да се запише.\n", qPrintable(path));
+    return false;
+}
+
+bool writeOutputs(const Outputs &outputs, const QString &folder, const QStringList &files)
+{
+    // The depfile first: a resource list on the disk always has one beside it.
+    if (!writeDepfile(outputs.depfile, outputs.resourceList, folder, files))
+        return cannotWrite(outputs.depfile);
+    if (!writeResourceList(outputs.resourceList, folder, files)) {
+        QFile::remove(outputs.depfile);
+        return cannotWrite(outputs.resourceList);
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption resourceList(QStringLiteral("resources"),
+        QStringLiteral("Write the list of the files to compile in, for rcc, to <file>."),
+        QStringLiteral("file"));
+    const QCommandLineOption depfile(QStringLiteral("depfile"),
+        QStringLiteral("Write the files the check read, as a depfile, to <file>."), QStringLiteral("file"));
+    parser.addOptions({ resourceList, depfile });
+    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The bank folder."));
+    parser.process(app);
+    const Outputs outputs { parser.value(resourceList), parser.value(depfile) };
+    if (parser.positionalArguments().size() != 1
+        || outputs.resourceList.isEmpty() != outputs.depfile.isEmpty())
+        parser.showHelp(2);
+
+    // What an earlier check wrote goes first, so that a bank that fails now
+    // fails every build until it is mended, not only this one.
+    for (const QString &output : { outputs.resourceList, outputs.depfile }) {
+        if (!output.isEmpty())
+            QFile::remove(output);
+    }
+    const QString folder = parser.positionalArguments().constFirst();
+    const BankLoad load = loadBank(folder);
+    report(folder, load);
+    if (!load.bank)
+        return 1;
+    if (!outputs.resourceList.isEmpty() && !writeOutputs(outputs, folder, load.files))
+        return 1;
+    return 0;
 }
