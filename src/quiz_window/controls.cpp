@@ -3,7 +3,7 @@
 #include "quiz_window/colours.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/textbox.h"
-#include "quiz_window/twips.h"
+#include "run/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +31,9 @@ void setBackColour(QWidget *widget, quint32 bgr)
 QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment, const Layout::Twips &place)
 {
     auto *label = new QLabel(parent);
+    // A title is the teacher's text, shown as written: read as HTML, a „<b>“
+    // or an „&amp;“ in it would change what shows and how much of it fits.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setGeometry(twipsRect(place));

@@ -16,7 +16,8 @@ class TextBox;
 // sizes are in twips from the top left corner of the parent.
 namespace Controls {
 
-// An opaque label painted in its back colour.
+// An opaque label painted in its back colour, showing plain text wrapped at
+// blanks from its top.
 QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment, const Layout::Twips &place);
 
 // A push button whose face is painted in its back colour; never a default

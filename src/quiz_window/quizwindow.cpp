@@ -10,11 +10,12 @@
 #include "quiz_window/keyboardaccess.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/textbox.h"
-#include "quiz_window/twips.h"
 #include "run/layout.h"
 #include "run/quizsession.h"
 #include "run/spokentexts.h"
 #include "run/texts.h"
+#include "run/twips.h"
+#include "run/windowfont.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -70,9 +71,7 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     // A title bar without a window menu, minimise, maximise or close button:
     // the menu's Exit is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont windowFont(QStringLiteral("Times New Roman"), 12);
-    windowFont.setStyleHint(QFont::Serif);
-    setFont(windowFont);
+    setFont(windowFont());
     Controls::setBackColour(this, kWindowBlue);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/velt-32.png"), QSize(32, 32));
