@@ -2,7 +2,7 @@
 
 #include "bank/bankcheck.h"
 
-BankLoad loadBank(const QString &folder)
+BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck)
 {
     BankFileRead read = readBankFolder(folder);
     BankLoad load;
@@ -10,6 +10,8 @@ BankLoad loadBank(const QString &folder)
     load.warnings = read.warnings;
     if (read.parsed) {
         load.faults += checkBank(read.file);
+        if (extraCheck)
+            load.faults += extraCheck(read.file);
         load.warnings += bankWarnings(read.file);
     }
     if (load.faults.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct BankLoad
@@ -19,9 +20,12 @@ struct BankLoad
     QStringList warnings;
 };
 
+// A check a caller adds to those of checkBank: its faults, in Bulgarian.
+using ExtraBankCheck = std::function<QStringList(const BankFile &)>;
+
 // Reads and checks a bank folder. A bank is returned only when it has no
 // fault at all, so that a run never starts on a bank it cannot hold.
-BankLoad loadBank(const QString &folder);
+BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck = nullptr);
 
 // Where the bank compiled into the program lives.
 inline constexpr const char *kShippedBankFolder = ":/bank";

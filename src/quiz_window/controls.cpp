@@ -29,6 +29,9 @@ void setBackColour(QWidget *widget, quint32 bgr)
 QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);
+    // A title is the teacher's text, shown as written: read as HTML, a „<b>“
+    // or an „&amp;“ in it would change what shows and how much of it fits.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     setBackColour(label, backBgr);

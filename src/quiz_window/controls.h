@@ -13,7 +13,8 @@ class QWidget;
 // places them, at the scale it is drawn in.
 namespace Controls {
 
-// An opaque label painted in its back colour.
+// An opaque label painted in its back colour, showing plain text wrapped at
+// blanks from its top.
 QLabel *label(QWidget *parent, quint32 backBgr, Qt::Alignment alignment);
 
 // A push button whose face is painted in its back colour; never a default

@@ -1,6 +1,7 @@
 #include "quiz_window/ellipseshape.h"
 
 #include "quiz_window/colours.h"
+#include "run/twips.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz_window/twips.h"
+#include "run/twips.h"
 #include "run/layout.h"
 
 #include <QString>

@@ -14,6 +14,8 @@
 #include "run/quizsession.h"
 #include "run/spokentexts.h"
 #include "run/texts.h"
+#include "run/twips.h"
+#include "run/windowfont.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,7 +33,6 @@
 
 namespace {
 
-constexpr int kWindowFontPoints = 12;
 // Below half the designed size the captions could not be read: the window
 // then keeps that size and shows its top left corner, where Exit is.
 constexpr double kSmallestFit = 0.5;
@@ -83,10 +84,9 @@ double fitInto(const QSize &room)
 // The face and size the layout was measured with. A window drawn smaller
 // takes whole pixels rounded down, so that no caption grows wider than its
 // control, which shrank by the fit exactly.
-QFont windowFont(const TwipsScale &scale)
+QFont scaledWindowFont(const TwipsScale &scale)
 {
-    QFont font(QStringLiteral("Times New Roman"), kWindowFontPoints);
-    font.setStyleHint(QFont::Serif);
+    QFont font = windowFont();
     if (scale.fit() < TwipsScale::kDesignedSize)
         font.setPixelSize(static_cast<int>(std::floor(QFontInfo(font).pixelSize() * scale.fit())));
     return font;
@@ -103,7 +103,7 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     // A title bar without a window menu, minimise, maximise or close button:
     // the menu's Exit is the way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFont(windowFont(m_scale));
+    setFont(scaledWindowFont(m_scale));
     Controls::setBackColour(this, kWindowBlue);
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/velt-32.png"), QSize(32, 32));
@@ -373,7 +373,7 @@ void QuizWindow::setFit(double fit)
     if (fit == m_scale.fit())
         return;
     m_scale = TwipsScale(fit);
-    setFont(windowFont(m_scale));
+    setFont(scaledWindowFont(m_scale));
     placeControls();
     showFigure(m_session->screen().figure);
     layout()->activate();

@@ -5,9 +5,9 @@
 #include "quiz_window/quizwindow.h"
 #include "run/quizsession.h"
 #include "run/randomsource.h"
+#include "run/windowfont.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMessageBox>
 
 int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
@@ -29,9 +29,5 @@ int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
 void applyProgramStyle()
 {
     QApplication::setStyle(new ProgramStyle);
-    // The layout was measured with Times New Roman, whose metrics Liberation
-    // Serif shares; the program carries it, so that a wider face found on the
-    // machine cannot cut a caption short.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    installWindowFont();
 }

@@ -186,6 +186,25 @@ elseif(CASE STREQUAL "RefusesBankJsonThatIsNoFile")
     endif()
   endforeach()
 
+elseif(CASE STREQUAL "TitleOneCharacterTooLong")
+  # The shipped title, then one that just fits the title label in the
+  # window's font, then the same with one more letter.
+  shipped_copy("${folder}")
+  configure_bank("${folder}")
+  expect_build_passes(ShippedTitle)
+  file(READ "${folder}/bank.json" shipped_json)
+  set(fits "ВЕЛТ по Геометрия: мярка на ъгли в триъгълник и ром")
+  foreach(title IN ITEMS "${fits}" "${fits}б")
+    string(REPLACE "ВЕЛТ по Геометрия - мярка на ъгли" "${title}" json "${shipped_json}")
+    file(WRITE "${folder}/bank.json" "${json}")
+    if(title STREQUAL fits)
+      expect_build_passes(JustFits)
+    else()
+      expect_build_fails(OneMore "Настройки, ред 4: заглавието е дълго 52 знака, а на реда за заглавие в "
+        "прозореца се побират първите 51 знака, до „…и в триъгълник и ром“.")
+    endif()
+  endforeach()
+
 elseif(CASE STREQUAL "ConfigureNeverReadsBankJson")
   # The whole program, configured once and then again on each folder: no
   # bank.json can stop, slow down or hang the configure, and each configure

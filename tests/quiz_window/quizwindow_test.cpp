@@ -4,8 +4,8 @@
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/quizwindow.h"
 #include "quiz_window/textbox.h"
-#include "quiz_window/twips.h"
 #include "run/quizsession.h"
+#include "run/twips.h"
 #include "support/sessionfixture.h"
 #include "support/windowfixture.h"
 

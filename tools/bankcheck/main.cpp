@@ -8,10 +8,12 @@
 #include "resourcelist.h"
 
 #include "bank/bankloader.h"
+#include "run/titlefit.h"
+#include "run/windowfont.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -53,7 +55,11 @@ bool writeOutputs(const Outputs &outputs, const QString &folder, const QStringLi
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The title is measured in the window's font, which takes a font
+    // database and so a platform; the checker never shows anything, and a
+    // screen's own settings must not change what it measures.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption resourceList(QStringLiteral("resources"),
         QStringLiteral("Write the list of the files to compile in, for rcc, to <file>."),
@@ -74,8 +80,9 @@ int main(int argc, char *argv[])
         if (!output.isEmpty())
             QFile::remove(output);
     }
+    installWindowFont();
     const QString folder = parser.positionalArguments().constFirst();
-    const BankLoad load = loadBank(folder);
+    const BankLoad load = loadBank(folder, checkTitleFits);
     report(folder, load);
     if (!load.bank)
         return 1;

@@ -1,4 +1,4 @@
-#include "quiz_window/twips.h"
+#include "run/twips.h"
 
 #include <cmath>
 
