@@ -45,6 +45,17 @@ int questionOrderCount(int n)
     return std::max(1, static_cast<int>(std::count_if(candidates.begin(), candidates.end(), qualifies)));
 }
 
+QString singleOrderWarning(int n)
+{
+    if (questionOrderCount(n) > 1)
+        return {};
+    return QStringLiteral("тестът има %1 позиции (заедно с копието за проверка за налучкване, ако я има), а "
+                          "при 3, 4 и 6 позиции въпросите идват в един и същ ред при всяко пускане; "
+                          "разбъркват се само отговорите. Добавете или махнете въпрос, за да се разбъркват "
+                          "и въпросите.")
+        .arg(n);
+}
+
 int questionAtPosition(int step, int i, int n)
 {
     return (step * i) % n;

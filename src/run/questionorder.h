@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 class RandomSource;
@@ -20,6 +22,10 @@ int chooseOrderStep(std::vector<int> &candidates, int n, RandomSource &random);
 // step that qualifies. Small runs (3, 4 and 6 positions) have one only, and
 // show their questions in the same order at every start.
 int questionOrderCount(int n);
+
+// What the build tells a teacher whose runs of n positions always show the
+// questions in one order; empty when they can take more than one.
+QString singleOrderWarning(int n);
 
 // The question shown at position i - 1 of a walk with this step.
 int questionAtPosition(int step, int i, int n);

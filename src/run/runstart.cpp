@@ -12,6 +12,12 @@ Question guessingCheckCopy(const Question &first)
     return copy;
 }
 
+int runLength(const QuestionBank &bank)
+{
+    const auto stored = static_cast<int>(bank.questions().size());
+    return bank.settings().guessingCheck && stored > 0 ? stored + 1 : stored;
+}
+
 RunState startRun(const QuestionBank &bank, RandomSource &random)
 {
     RunState run;

@@ -10,6 +10,10 @@ class RandomSource;
 // with question 0's worked solution.
 Question guessingCheckCopy(const Question &first);
 
+// How many positions a run of this bank has: its questions, and the copy
+// when the guessing check is on.
+int runLength(const QuestionBank &bank);
+
 // A fresh run: the bank's questions (and the copy, when the guessing check is
 // on), the question order, one answer order per question and nothing
 // answered. The random source is drawn for the step first, then once per

@@ -123,6 +123,17 @@ TEST(QuestionOrderCount, MatchesTheOrdersTheDrawsReach)
     EXPECT_EQ(questionOrderCount(21), 6);
 }
 
+// Only runs that always show one order warn, and the warning names the run.
+TEST(SingleOrderWarning, OnlyWhereEveryStartShowsTheSameOrder)
+{
+    for (int n = 3; n <= 29; ++n) {
+        const QString warning = singleOrderWarning(n);
+        EXPECT_EQ(warning.isEmpty(), questionOrderCount(n) > 1) << "n = " << n;
+        if (!warning.isEmpty())
+            EXPECT_TRUE(warning.startsWith(QStringLiteral("тестът има %1 позиции").arg(n))) << "n = " << n;
+    }
+}
+
 TEST(QuestionOrder, StepTwoOfTwentyOne)
 {
     EXPECT_EQ(walk(2, 21),

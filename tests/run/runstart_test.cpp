@@ -54,6 +54,7 @@ protected:
 TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
 {
     ASSERT_EQ(run.questionCount(), 21);
+    EXPECT_EQ(runLength(*bank), 21);
     const Question &first = run.question(0);
     const Question &copy = run.question(20);
     EXPECT_EQ(copy.text, first.text);
@@ -112,6 +113,7 @@ TEST_P(GuessingCheckNotOne, AddsNoCopy)
     ScriptedRandom random(draws(0.2, 6));
     const RunState run = startRun(bank, random);
     EXPECT_EQ(run.questionCount(), 6);
+    EXPECT_EQ(runLength(bank), 6);
     EXPECT_EQ(run.orderStep, 5);
     EXPECT_EQ(run.question(5).text, QStringLiteral("Въпрос 5"));
     EXPECT_EQ(random.drawn(), 7);

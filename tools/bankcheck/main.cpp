@@ -8,6 +8,8 @@
 #include "resourcelist.h"
 
 #include "bank/bankloader.h"
+#include "run/questionorder.h"
+#include "run/runstart.h"
 #include "run/titlefit.h"
 #include "run/windowfont.h"
 
@@ -86,6 +88,11 @@ int main(int argc, char *argv[])
     report(folder, load);
     if (!load.bank)
         return 1;
+    // Not a fault of the bank: the program runs it as designed. The teacher
+    // may still want to know that the questions will not be shuffled.
+    const QString orderWarning = singleOrderWarning(runLength(*load.bank));
+    if (!orderWarning.isEmpty())
+        std::fprintf(stderr, "%s: предупреждение: %s\n", qPrintable(folder), qPrintable(orderWarning));
     if (!outputs.resourceList.isEmpty() && !writeOutputs(outputs, folder, load.files))
         return 1;
     return 0;
