@@ -7,8 +7,13 @@ BUILD_DIR ?= build
 # Tests at once in ctest; the tests that cannot share a machine say so
 # themselves.
 JOBS ?= $(shell nproc)
-# A teacher's own test: `make run BANK=/path/to/folder` (see the README).
+# A teacher's own test: `make run BANK=/path/to/folder NAME=ugli` (see the
+# README). The name goes with the bank: giving a bank without NAME clears the
+# name the build folder had, and the build then refuses a teacher's bank, so
+# that a second test never takes the first one's name. NAME is not read from
+# the environment, where it is sometimes the machine's name.
 BANK ?=
+NAME =
 
 .PHONY: run test check build deps figures package screenshot
 
@@ -19,7 +24,7 @@ TARGETS =
 run: DEPS = run
 run: TARGETS = --target velt
 package: DEPS = package
-package: TARGETS = --target velt velt-man
+package: TARGETS = --target velt velt-man velt-package-texts
 figures: DEPS = figures
 screenshot: TARGETS = --target velt velt-grab velt-figure-shown
 # The tests are built only for the goals that install what they need.
@@ -35,7 +40,7 @@ $(BUILD_DIR)/build.ninja: | deps
 build: deps $(BUILD_DIR)/build.ninja
 	@if [ $(TESTING) = ON ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt; then \
 		cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON; fi
-	$(if $(BANK),cmake -S . -B $(BUILD_DIR) -DVELT_BANK_DIR=$(abspath $(BANK)))
+	$(if $(BANK)$(NAME),cmake -S . -B $(BUILD_DIR) $(if $(BANK),-DVELT_BANK_DIR=$(abspath $(BANK))) -DVELT_TEST_NAME="$(NAME)")
 	cmake --build $(BUILD_DIR) $(TARGETS)
 
 run: build
