@@ -221,6 +221,7 @@ elseif(CASE STREQUAL "ConfigureNeverReadsBankJson")
     execute_process(
       COMMAND ${CMAKE_COMMAND} -S "${VELT_SOURCE_DIR}" -B "${tree}" ${generator} -DBUILD_TESTING=OFF
               -DCMAKE_CXX_COMPILER=${CXX} -DQt6_DIR=${QT6_DIR} -DVELT_BANK_DIR=${odd}
+              -DVELT_TEST_NAME=odd
       RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT ${seconds})
     if(failed)
       fail("configure with the ${how} bank: ${failed}\n${output}")

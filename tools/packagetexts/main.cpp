@@ -40,7 +40,8 @@ void printFault(const QString &folder, const QString &fault)
 
 // The title the pupil sees over the test, on one line as a menu entry and a
 // package summary are: its line breaks and runs of blanks become single
-// spaces. Nothing when the bank has faults or no title, which are printed.
+// spaces. Nothing when the bank has faults, which are printed; a bank
+// without a visible title is one of them.
 std::optional<QString> bankTitle(const QString &folder)
 {
     const BankLoad load = loadBank(folder);
@@ -48,16 +49,7 @@ std::optional<QString> bankTitle(const QString &folder)
         printFault(folder, fault);
     if (!load.bank)
         return std::nullopt;
-    const QString title = load.bank->settings().title.simplified();
-    if (title.isEmpty()) {
-        printFault(folder,
-            QStringLiteral(
-                "Настройки, ред %1: заглавието е празно, а пакетът на теста го показва в менюто и в "
-                "описанието си.")
-                .arg(SettingsRow::kTitle + 1));
-        return std::nullopt;
-    }
-    return title;
+    return load.bank->settings().title.simplified();
 }
 
 bool fill(const QString &templatePath, const QString &outputPath, const QHash<QString, QString> &values)
