@@ -18,6 +18,9 @@ echo "\$*" >>"$work/dbus-launch-called"
 exit 1
 EOF
 chmod +x "$work/bin/dbus-launch"
+# LeakSanitizer stops the world through ptrace, which strace already holds;
+# the other tests look for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
   strace -f -qq -e trace=execve -o "$work/started" "$velt" &
