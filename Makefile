@@ -36,11 +36,15 @@ deps:
 $(BUILD_DIR)/build.ninja: | deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=$(TESTING)
 
-# A folder that `make run` made without the tests gets them when a goal needs them.
+# A folder that `make run` made without the tests gets them when a goal needs
+# them. The bank and its name reach scripts/choose-bank in the environment,
+# whatever characters the folder's name holds.
+build: export VELT_BANK = $(BANK)
+build: export VELT_NAME = $(NAME)
 build: deps $(BUILD_DIR)/build.ninja
 	@if [ $(TESTING) = ON ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt; then \
 		cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON; fi
-	$(if $(BANK)$(NAME),cmake -S . -B $(BUILD_DIR) $(if $(BANK),-DVELT_BANK_DIR=$(abspath $(BANK))) -DVELT_TEST_NAME="$(NAME)")
+	$(if $(BANK)$(NAME),scripts/choose-bank $(BUILD_DIR))
 	cmake --build $(BUILD_DIR) $(TARGETS)
 
 run: build

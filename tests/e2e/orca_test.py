@@ -402,7 +402,7 @@ def check_move(pupil, program, key, answered):
         shown, count, flat(program.question()["text"]),
         "Има въведен отговор" if answered else "Няма въведен отговор"))
     check(expected in lines, "%s speaks position %d, its question and %s" % (
-        key, shown, "that it is answered" if answered else "that it is not"))
+        key, shown, "that it is answered" if answered else "that it is not answered"))
 
 
 def check_author(pupil, program):
