@@ -232,6 +232,34 @@ elseif(CASE STREQUAL "ConfigureNeverReadsBankJson")
     endif()
   endforeach()
 
+elseif(CASE STREQUAL "CheckedBeforeTheProgramCompiles")
+  # The whole program on a fresh folder with a bank that fails: the checker
+  # is all that compiles before the check reports the fault.
+  shipped_copy("${folder}")
+  file(REMOVE "${folder}/figure05.jpg")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -S "${VELT_SOURCE_DIR}" -B "${tree}" -G "${GENERATOR}" -DBUILD_TESTING=OFF
+            -DCMAKE_CXX_COMPILER=${CXX} -DQt6_DIR=${QT6_DIR} -DVELT_BANK_DIR=${folder} -DVELT_TEST_NAME=broken
+    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT ${seconds})
+  if(failed)
+    fail("configure: ${failed}\n${output}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build "${tree}" --target velt
+    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 200)
+  if(NOT failed)
+    fail("the build of the program passed\n${output}")
+  endif()
+  string(FIND "${output}" "чертежът „figure05.jpg“ липсва" at)
+  if(at EQUAL -1)
+    fail("the build failed without the checker's message\n${output}")
+  endif()
+  string(REGEX MATCHALL "Building CXX object [^\n]*" compiled "${output}")
+  list(FILTER compiled EXCLUDE REGEX "/(velt_checks|velt-bankcheck)\\.dir/")
+  if(compiled)
+    list(JOIN compiled "\n  " compiled)
+    fail("these compiled before the check:\n  ${compiled}")
+  endif()
+
 else()
   fail("no such case")
 endif()
