@@ -253,7 +253,9 @@ BankFileRead readBankFolder(const QString &folder)
         return read;
     const JsonParse json = parseJson(*bytes);
     if (!json.root) {
-        read.faults << QStringLiteral("%1, %2: %3.").arg(kBankFileName, at(json.faultPosition), json.fault);
+        // A fault that ends in a question (where a comma may be missing) takes no full stop.
+        const QString stop = json.fault.endsWith(u'?') ? QString() : QStringLiteral(".");
+        read.faults << QStringLiteral("%1, %2: %3%4").arg(kBankFileName, at(json.faultPosition), json.fault, stop);
         return read;
     }
     if (json.root->kind != JsonNode::Kind::Object) {

@@ -168,6 +168,25 @@ private:
 
     bool at(char32_t c) const { return m_cursor.current() == c; }
 
+    bool atValueStart() const
+    {
+        const char32_t c = m_cursor.current();
+        return c == U'"' || c == U'{' || c == U'[' || c == U'-' || (c >= U'0' && c <= U'9')
+            || (c >= U'a' && c <= U'z');
+    }
+
+    // Neither a comma nor the closing bracket after an item. When the next
+    // item starts on a later line than the last one ended, the comma at the
+    // end of that line is what a teacher most likely forgot; JSON itself
+    // can only name the place where the next item begins.
+    std::nullopt_t missingSeparator(char32_t closing, const TextPosition &itemEnd)
+    {
+        QString fault = QStringLiteral("очаква се „,“ или „%1“, а %2").arg(QChar(closing), found());
+        if (atValueStart() && m_cursor.position().line > itemEnd.line)
+            fault += QStringLiteral("; липсва „,“ след ред %1?").arg(itemEnd.line);
+        return fail(fault);
+    }
+
     void skipBlanks()
     {
         while (at(U' ') || at(U'\t') || at(U'\n') || at(U'\r'))
@@ -227,13 +246,14 @@ private:
                 return std::nullopt;
             field.value = std::move(*fieldValue);
             node.fields.push_back(std::move(field));
+            const TextPosition fieldEnd = m_cursor.position();
             skipBlanks();
             if (at(U'}')) {
                 m_cursor.advance();
                 return node;
             }
             if (!at(U','))
-                return fail(QStringLiteral("очаква се „,“ или „}“, а %1").arg(found()));
+                return missingSeparator(U'}', fieldEnd);
             m_cursor.advance();
             skipBlanks();
         }
@@ -257,13 +277,14 @@ private:
             if (!item)
                 return std::nullopt;
             node.items.push_back(std::move(*item));
+            const TextPosition itemEnd = m_cursor.position();
             skipBlanks();
             if (at(U']')) {
                 m_cursor.advance();
                 return node;
             }
             if (!at(U','))
-                return fail(QStringLiteral("очаква се „,“ или „]“, а %1").arg(found()));
+                return missingSeparator(U']', itemEnd);
             m_cursor.advance();
             skipBlanks();
         }
