@@ -283,6 +283,39 @@ void checkExplanation(const QStringList &lines, const QString &label, QStringLis
     }
 }
 
+void checkAnswerCount(const BankQuestion &question, const QString &label, QStringList &faults)
+{
+    using namespace BankLimits;
+    const auto answers = question.answers.size();
+    if (answers < kMinAnswers || answers > kMaxAnswers)
+        faults << QStringLiteral("%1: има %2, а трябва да са от %3 до %4.")
+                      .arg(label)
+                      .arg(answers == 1 ? QStringLiteral("1 отговор")
+                                        : QStringLiteral("%1 отговора").arg(answers))
+                      .arg(kMinAnswers)
+                      .arg(kMaxAnswers);
+}
+
+void checkSettingsRows(const BankFile &bank, QStringList &faults)
+{
+    if (bank.settings.size() != BankLimits::kSettingsRows)
+        faults << QStringLiteral("Настройките трябва да са %1 реда, а са %2.")
+                      .arg(BankLimits::kSettingsRows)
+                      .arg(bank.settings.size());
+}
+
+void checkRunCount(const BankFile &bank, QStringList &faults)
+{
+    using namespace BankLimits;
+    const int runCount = runQuestionCount(bank);
+    if (runCount < kMinRunQuestions || runCount > kMaxRunQuestions)
+        faults << QStringLiteral("Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
+                                 "проверка за налучкване, а има %3.")
+                      .arg(kMinRunQuestions)
+                      .arg(kMaxRunQuestions)
+                      .arg(runCount);
+}
+
 void checkQuestion(const BankQuestion &question, const QString &label, bool phraseMode, QStringList &faults)
 {
     using namespace BankLimits;
@@ -295,15 +328,8 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
         faults);
     checkText(question.text, textLabel, faults);
 
-    const auto answers = question.answers.size();
-    if (answers < kMinAnswers || answers > kMaxAnswers)
-        faults << QStringLiteral("%1: има %2, а трябва да са от %3 до %4.")
-                      .arg(label)
-                      .arg(answers == 1 ? QStringLiteral("1 отговор")
-                                        : QStringLiteral("%1 отговора").arg(answers))
-                      .arg(kMinAnswers)
-                      .arg(kMaxAnswers);
-    for (qsizetype row = 0; row < answers; ++row) {
+    checkAnswerCount(question, label, faults);
+    for (qsizetype row = 0; row < question.answers.size(); ++row) {
         const QString answerLabel = QStringLiteral("%1, отговор %2").arg(label).arg(row + 1);
         checkShown(
             question.answers.at(row), answerLabel,
@@ -336,29 +362,27 @@ int runQuestionCount(const BankFile &bank)
 
 QStringList checkBank(const BankFile &bank)
 {
-    using namespace BankLimits;
     QStringList faults;
-
-    if (bank.settings.size() != kSettingsRows)
-        faults << QStringLiteral("Настройките трябва да са %1 реда, а са %2.")
-                      .arg(kSettingsRows)
-                      .arg(bank.settings.size());
+    checkSettingsRows(bank, faults);
     checkSwitches(bank.settings, faults);
     checkTexts(bank.settings, QStringLiteral("Настройки"), faults);
     checkTitle(bank.settings, faults);
     checkTexts(bank.note, QStringLiteral("Бележка"), faults);
-
-    const int runCount = runQuestionCount(bank);
-    if (runCount < kMinRunQuestions || runCount > kMaxRunQuestions)
-        faults << QStringLiteral("Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
-                                 "проверка за налучкване, а има %3.")
-                      .arg(kMinRunQuestions)
-                      .arg(kMaxRunQuestions)
-                      .arg(runCount);
+    checkRunCount(bank, faults);
 
     const bool phraseMode = settingValue(bank.settings.value(SettingsRow::kPhraseMode)) == 1;
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
         checkQuestion(bank.questions.at(q), questionLabel(q), phraseMode, faults);
+    return faults;
+}
+
+QStringList checkRunShape(const BankFile &bank)
+{
+    QStringList faults;
+    checkSettingsRows(bank, faults);
+    checkRunCount(bank, faults);
+    for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
+        checkAnswerCount(bank.questions.at(q), questionLabel(q), faults);
     return faults;
 }
 

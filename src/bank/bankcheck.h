@@ -27,6 +27,12 @@ int runQuestionCount(const BankFile &bank);
 
 QStringList checkBank(const BankFile &bank);
 
+// The part of checkBank without which a run cannot be built at all: six
+// settings lines, a run of 3 to 29 questions, 2 to 5 answers to each. The
+// rest of checkBank keeps the pupil from seeing what the teacher did not
+// mean, and the build has done it for the bank it compiles in.
+QStringList checkRunShape(const BankFile &bank);
+
 // What a run copes with but a teacher most likely did not mean, such as two
 // identical answers in one question.
 QStringList bankWarnings(const BankFile &bank);

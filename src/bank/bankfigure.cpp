@@ -95,35 +95,28 @@ QString beyondTheBoxFault(QSize size)
 
 // Decodes the data whole and takes any word of the decoder as a fault: it
 // fills in what it cannot read and carries on.
-FigureRead decode(const QByteArray &data)
+QString decodingFault(const QByteArray &data)
 {
-    FigureRead read;
     const DecoderWarnings warnings;
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, "jpeg");
     const QSize size = reader.size();
-    if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide) {
-        read.fault = sizeFault(size);
-        return read;
-    }
-    if (reader.transformation() != QImageIOHandler::TransformationNone) {
-        read.fault = QStringLiteral(
+    if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide)
+        return sizeFault(size);
+    if (reader.transformation() != QImageIOHandler::TransformationNone)
+        return QStringLiteral(
             "е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка от "
             "телефон); отворете го в програма за картини, завъртете го и го запазете отново, така че "
             "картината да стои изправена");
-        return read;
-    }
     const QImage image = reader.read();
     if (image.isNull())
-        read.fault = QStringLiteral("не може да се декодира като JPEG");
-    else if (!warnings.messages().isEmpty())
-        read.fault = warningFault(warnings.messages().first());
-    else if (drawsBeyondTheBox(image))
-        read.fault = beyondTheBoxFault(image.size());
-    else
-        read.image = image;
-    return read;
+        return QStringLiteral("не може да се декодира като JPEG");
+    if (!warnings.messages().isEmpty())
+        return warningFault(warnings.messages().first());
+    if (drawsBeyondTheBox(image))
+        return beyondTheBoxFault(image.size());
+    return QString();
 }
 
 } // namespace
@@ -134,7 +127,7 @@ bool isFigureFileName(const QString &name)
         && std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
-FigureRead readFigure(const QDir &folder, const QString &fileName)
+FigureRead readFigure(const QDir &folder, const QString &fileName, FigureReading reading)
 {
     FigureRead read;
     const QFileInfo info(folder.filePath(fileName));
@@ -164,8 +157,19 @@ FigureRead readFigure(const QDir &folder, const QString &fileName)
                          .arg(FigureLimits::kMaxBytes);
         return read;
     }
-    read.fault = structureFault(data);
-    if (!read.fault.isEmpty())
-        return read;
-    return decode(data);
+    if (reading == FigureReading::CheckedWhole) {
+        read.fault = structureFault(data);
+        if (read.fault.isEmpty())
+            read.fault = decodingFault(data);
+    }
+    if (read.fault.isEmpty())
+        read.data = data;
+    return read;
+}
+
+QImage decodeFigure(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    return QImageReader(&buffer, "jpeg").read();
 }

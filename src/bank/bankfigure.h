@@ -18,10 +18,20 @@ constexpr int kMaxScans = 40;
 
 struct FigureRead
 {
-    QImage image;
+    // The JPEG as the file holds it.
+    QByteArray data;
     // Why the figure cannot travel inside the program, worded to follow its
     // name („figure01.jpg“ …); empty when it can.
     QString fault;
+};
+
+// How much of a figure is looked at when it is read. The build decodes every
+// figure whole and refuses what the pupil should not see; the program takes
+// the figures the build compiled in as they are, and decodes each one only
+// when it is first shown.
+enum class FigureReading {
+    CheckedWhole,
+    AsCompiledIn,
 };
 
 // Plain file names in characters that the build tools and every file system
@@ -30,8 +40,13 @@ struct FigureRead
 bool isFigureFileName(const QString &name);
 
 // Reads a JPEG figure of the bank folder, refusing what the program should
-// not carry: a missing or oversized file, a link leading out of the folder, a
-// picture that is too large, incomplete, of too many scans, turned by its
-// EXIF data, or that the decoder reads only with a warning. Every figure is
-// decoded whole, so a damaged one is found here and not by the pupil.
-FigureRead readFigure(const QDir &folder, const QString &fileName);
+// not carry: a missing or oversized file, a link leading out of the folder
+// and, when checked whole, a picture that is too large, incomplete, of too
+// many scans, turned by its EXIF data, that the decoder reads only with a
+// warning or that draws beyond the figure box. Checked whole, a figure is
+// decoded, so a damaged one is found by the build and not by the pupil.
+FigureRead readFigure(const QDir &folder, const QString &fileName, FigureReading reading);
+
+// The picture of a figure the build has checked, decoded as the check
+// decoded it; a null image when it cannot be decoded.
+QImage decodeFigure(const QByteArray &data);

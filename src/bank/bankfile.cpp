@@ -85,7 +85,7 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
 }
 
 void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, const QDir &folder,
-    QStringList &faults)
+    FigureReading reading, QStringList &faults)
 {
     if (figure.kind != JsonNode::Kind::String) {
         faults << QStringLiteral("%1: чертежът (figure) трябва да е име на файл (%2).")
@@ -99,14 +99,15 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
                       .arg(label, quotedName(question.figureFile));
         return;
     }
-    FigureRead read = readFigure(folder, question.figureFile);
+    FigureRead read = readFigure(folder, question.figureFile, reading);
     if (!read.fault.isEmpty())
         faults
             << QStringLiteral("%1: чертежът %2 %3.").arg(label, quotedName(question.figureFile), read.fault);
-    question.figure = std::move(read.image);
+    question.figureJpeg = std::move(read.data);
 }
 
-BankQuestion readQuestion(const JsonNode &node, int q, const QDir &folder, QStringList &faults)
+BankQuestion readQuestion(
+    const JsonNode &node, int q, const QDir &folder, FigureReading reading, QStringList &faults)
 {
     BankQuestion question;
     const QString label = questionLabel(q);
@@ -136,7 +137,7 @@ BankQuestion readQuestion(const JsonNode &node, int q, const QDir &folder, QStri
     }
 
     if (const JsonNode *figure = fieldOf(node, QStringLiteral("figure")))
-        readFigureOf(question, *figure, label, folder, faults);
+        readFigureOf(question, *figure, label, folder, reading, faults);
 
     if (const JsonNode *figureText = fieldOf(node, QStringLiteral("figureText"))) {
         if (figureText->kind == JsonNode::Kind::String)
@@ -169,7 +170,7 @@ QStringList unusedFiles(const QDir &folder, const BankFile &bank)
     return warnings;
 }
 
-void readRoot(const JsonNode &root, const QDir &folder, BankFileRead &read)
+void readRoot(const JsonNode &root, const QDir &folder, FigureReading reading, BankFileRead &read)
 {
     checkFields(root, kRootFields, kBankFileName, read.faults);
     read.file.settings
@@ -183,8 +184,10 @@ void readRoot(const JsonNode &root, const QDir &folder, BankFileRead &read)
     }
     for (std::size_t q = 0; q < questions->items.size(); ++q)
         read.file.questions.push_back(
-            readQuestion(questions->items.at(q), static_cast<int>(q), folder, read.faults));
-    read.warnings = unusedFiles(folder, read.file);
+            readQuestion(questions->items.at(q), static_cast<int>(q), folder, reading, read.faults));
+    // Only the build sees the folder; the program carries only what is used.
+    if (reading == FigureReading::CheckedWhole)
+        read.warnings = unusedFiles(folder, read.file);
     read.parsed = true;
 }
 
@@ -245,7 +248,7 @@ QStringList bankFileNames(const BankFile &bank)
     return names;
 }
 
-BankFileRead readBankFolder(const QString &folder)
+BankFileRead readBankFolder(const QString &folder, FigureReading figures)
 {
     BankFileRead read;
     const std::optional<QByteArray> bytes = readBankJson(folder, read.faults);
@@ -262,6 +265,6 @@ BankFileRead readBankFolder(const QString &folder)
         read.faults << QStringLiteral("%1: трябва да съдържа един обект в „{ }“.").arg(kBankFileName);
         return read;
     }
-    readRoot(*json.root, QDir(folder), read);
+    readRoot(*json.root, QDir(folder), figures, read);
     return read;
 }

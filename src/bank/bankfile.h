@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "bank/bankfigure.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,8 @@ struct BankQuestion
     QStringList answers;
     std::optional<QString> key;
     QString figureFile;
-    QImage figure;
+    // The figure's JPEG as the file holds it; empty without a figure.
+    QByteArray figureJpeg;
     // What the figure shows, in words, for a pupil who cannot see it.
     QString figureText;
     QStringList explanation;
@@ -52,8 +55,9 @@ struct BankFileRead
 };
 
 // Reads bank.json and the figures it names from a folder, which may be a
-// resource path such as ":/bank".
-BankFileRead readBankFolder(const QString &folder);
+// resource path such as ":/bank". The build checks each figure whole; the
+// program reads the ones the build compiled in as they are.
+BankFileRead readBankFolder(const QString &folder, FigureReading figures = FigureReading::CheckedWhole);
 
 // The files of a bank folder that travel inside the program: bank.json and
 // the figures its questions name, each once, in the order of the questions.

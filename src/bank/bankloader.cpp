@@ -20,3 +20,15 @@ BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck)
     }
     return load;
 }
+
+BankLoad loadCompiledBank(const QString &folder)
+{
+    BankFileRead read = readBankFolder(folder, FigureReading::AsCompiledIn);
+    BankLoad load;
+    load.faults = read.faults;
+    if (read.parsed)
+        load.faults += checkRunShape(read.file);
+    if (load.faults.isEmpty())
+        load.bank = std::make_unique<QuestionBank>(read.file);
+    return load;
+}

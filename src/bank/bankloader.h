@@ -27,5 +27,11 @@ using ExtraBankCheck = std::function<QStringList(const BankFile &)>;
 // fault at all, so that a run never starts on a bank it cannot hold.
 BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck = nullptr);
 
+// Reads the bank the build compiled into the program. The build has checked
+// it whole and refuses to compile in a bank with any fault, so the start
+// checks again only what a run cannot be built without (checkRunShape), and
+// leaves the figures to be decoded when they are shown.
+BankLoad loadCompiledBank(const QString &folder);
+
 // Where the bank compiled into the program lives.
 inline constexpr const char *kShippedBankFolder = ":/bank";

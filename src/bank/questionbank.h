@@ -3,7 +3,7 @@
 #include "bank/bankfile.h"
 #include "bank/banksettings.h"
 
-#include <QImage>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +16,9 @@ struct Question
     QStringList answers;
     // The exact text of the right answer, blanks included.
     QString key;
-    // A null image means the question has no figure.
-    QImage figure;
+    // The figure's JPEG, decoded only when it is shown (decodeFigure); empty
+    // when the question has no figure.
+    QByteArray figureJpeg;
     // What the figure shows, in words; empty when there is no figure.
     QString figureText;
     // The worked solution, one line per row.

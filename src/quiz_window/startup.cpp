@@ -12,7 +12,7 @@
 
 int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
 {
-    const BankLoad load = loadBank(bankFolder);
+    const BankLoad load = loadCompiledBank(bankFolder);
     if (!load.bank) {
         QMessageBox::critical(nullptr, QStringLiteral("ВЕЛТ"),
             QStringLiteral("Тестът не може да започне, защото въпросите му са "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/banksettings.h"
+#include "run/figurecache.h"
 #include "run/quizscreen.h"
 #include "run/runstate.h"
 
@@ -61,6 +62,7 @@ private:
 
     BankSettings m_settings;
     RunState m_run;
+    FigureCache m_figures;
     Mode m_mode = Mode::Test;
     QuizScreen m_screen;
 };

@@ -7,7 +7,7 @@
 Question guessingCheckCopy(const Question &first)
 {
     Question copy = first;
-    copy.figure = QImage();
+    copy.figureJpeg.clear();
     copy.figureText.clear();
     return copy;
 }

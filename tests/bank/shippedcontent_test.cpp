@@ -1,3 +1,4 @@
+#include "bank/bankfigure.h"
 #include "bank/bankloader.h"
 #include "support/shippedbankfixture.h"
 
@@ -49,7 +50,7 @@ TEST_F(ShippedContent, QuestionsZeroToSeventeenHaveFiguresOfTheirSizeAndNoOtherH
 {
     for (int q = 0; q < 20; ++q) {
         const int slot = q + 1;
-        const QImage &figure = question(q).figure;
+        const QImage figure = decodeFigure(question(q).figureJpeg);
         const auto size = std::find_if(kFigureSizes.begin(), kFigureSizes.end(),
             [slot](const FigureSize &entry) { return entry.slot == slot; });
         if (size == kFigureSizes.end()) {
@@ -71,7 +72,7 @@ TEST_F(ShippedContent, EachFigureHasAShortTextOfItsOwn)
     const auto sameDrawing = [](int q, int other) { return q == 17 && other == 10; };
     for (int q = 0; q < 20; ++q) {
         const QString &text = question(q).figureText;
-        EXPECT_EQ(text.isEmpty(), question(q).figure.isNull()) << "question " << q;
+        EXPECT_EQ(text.isEmpty(), question(q).figureJpeg.isEmpty()) << "question " << q;
         if (text.isEmpty())
             continue;
         EXPECT_LE(text.size(), kShort) << "question " << q;

@@ -607,7 +607,7 @@ protected:
         file.questions[2].key = QStringLiteral("a1 ");
         file.questions[3].answers = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x") };
         file.questions[3].key = QStringLiteral("x");
-        file.questions[0].figure = QImage(300, 200, QImage::Format_RGB32);
+        file.questions[0].figureJpeg = Fixture::jpeg(QImage(300, 200, QImage::Format_RGB32));
         session = Fixture::startSession(Fixture::runDraws(0.5, 4), file);
     }
     const QuizScreen &screen() const { return session->screen(); }
@@ -654,6 +654,18 @@ TEST_F(MixedSession, FigureIsShownWholeAndClearedByTheNextQuestion)
     EXPECT_EQ(screen().figure.size(), QSize(300, 200));
     session->back();
     EXPECT_TRUE(screen().figure.isNull());
+}
+
+// A figure is decoded when its position is first shown and kept for the
+// run: the window converts a figure to a pixmap only when the image it is
+// given changes, so showing the position again must hand it the same image.
+TEST_F(MixedSession, FigureIsDecodedOnceAndTheSameImageIsShownAgain)
+{
+    goTo(*session, 3);
+    const qint64 decoded = screen().figure.cacheKey();
+    session->back();
+    session->forward();
+    EXPECT_EQ(screen().figure.cacheKey(), decoded);
 }
 
 // Small banks for the settings: three questions, step 2, so positions show

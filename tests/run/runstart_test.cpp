@@ -60,8 +60,8 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     EXPECT_EQ(copy.text, first.text);
     EXPECT_EQ(copy.answers, first.answers);
     EXPECT_EQ(copy.key, QStringLiteral("108°;"));
-    EXPECT_TRUE(copy.figure.isNull());
-    EXPECT_FALSE(first.figure.isNull());
+    EXPECT_TRUE(copy.figureJpeg.isEmpty());
+    EXPECT_FALSE(first.figureJpeg.isEmpty());
     // Without its figure the copy has nothing to describe either.
     EXPECT_TRUE(copy.figureText.isEmpty());
     EXPECT_FALSE(first.figureText.isEmpty());
@@ -69,7 +69,7 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     EXPECT_EQ(copy.explanation, first.explanation);
     EXPECT_FALSE(copy.explanation.isEmpty());
     for (int q = 0; q < 20; ++q)
-        EXPECT_EQ(run.question(q).figure, bank->questions().at(static_cast<std::size_t>(q)).figure) << q;
+        EXPECT_EQ(run.question(q).figureJpeg, bank->questions().at(static_cast<std::size_t>(q)).figureJpeg) << q;
 }
 
 TEST_F(ShippedRunStart, DrawsTheStepThenOneOrderPerQuestion)

@@ -1,5 +1,6 @@
 #include "support/bankfixture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,6 +71,15 @@ Folder::Folder(const QByteArray &json)
 void Folder::addImage(const QString &name, const QImage &image)
 {
     image.save(m_dir.filePath(name), "JPG");
+}
+
+QByteArray jpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
 }
 
 } // namespace Fixture

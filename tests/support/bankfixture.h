@@ -38,4 +38,7 @@ private:
 
 QByteArray toJson(const BankFile &bank);
 
+// An image as the JPEG a figure file would hold.
+QByteArray jpeg(const QImage &image);
+
 } // namespace Fixture
