@@ -108,7 +108,10 @@ screenshot: build
 
 # `make bench`: VELT's start next to a plain Qt window's and what each of a
 # pupil's actions costs, in one table (README, Performance). A Release build
-# in a folder of its own, measured on a virtual screen.
+# in a folder of its own, measured on a virtual screen that, as a desktop's
+# X server, runs on between programs: a server that resets when its last
+# client leaves compiles its keymap again for the next program that asks for
+# it, and VELT asks before its first frame, for its keys.
 BENCH_DIR ?= build-bench
 .PHONY: bench
 $(BENCH_DIR)/build.ninja: | deps
@@ -116,4 +119,4 @@ $(BENCH_DIR)/build.ninja: | deps
 
 bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) --target velt-bench
-	xvfb-run -a -s "-screen 0 1024x768x24" $(BENCH_DIR)/bench/velt-bench
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" $(BENCH_DIR)/bench/velt-bench

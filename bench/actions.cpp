@@ -1,5 +1,7 @@
 #include "actions.h"
 
+#include "actionnames.h"
+
 #include "run/quizsession.h"
 
 namespace {
@@ -56,6 +58,15 @@ void forward(ActionRun &run)
     run.pupil->forward();
 }
 
+// A fresh run whose second position shows a figure: no figure but the first
+// position's has been decoded yet.
+void readyBeforeAFigureNotYetShown(ActionRun &run)
+{
+    do
+        newPupil(run);
+    while (!run.pupil->session().run().question(run.pupil->session().run().questionAt(1)).hasFigure());
+}
+
 void readyToEvaluate(ActionRun &run)
 {
     newPupil(run);
@@ -95,6 +106,7 @@ const std::vector<PupilAction> &pupilActions()
         { "Showing a position (Back)", readyOnAnsweredPosition, back, 0 },
         { "One answer", keepPupil, answer, 0 },
         { "Forward", readyBeforeLastPosition, forward, 0 },
+        { kFirstFigureForward, readyBeforeAFigureNotYetShown, forward, 20 },
         { "Evaluate with its review display", readyToEvaluate, evaluate, 20 },
         { "One review step (Forward)", readyInReview, reviewForward, 0 },
     };

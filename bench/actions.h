@@ -27,6 +27,6 @@ struct PupilAction
     int iterations;
 };
 
-// The run start, showing a position, one answer, Forward, Evaluate and one
-// review step, in this order.
+// The run start, showing a position, one answer, Forward, Forward onto a
+// figure not shown before, Evaluate and one review step, in this order.
 const std::vector<PupilAction> &pupilActions();

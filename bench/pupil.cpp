@@ -24,11 +24,12 @@ namespace {
 
 QuestionBank readBenchBank()
 {
-    BankFileRead read = readBankFolder(QString::fromLatin1(kShippedBankFolder));
+    const QString folder = QString::fromLatin1(kShippedBankFolder);
+    BankFileRead read = readBankFolder(folder, FigureReading::AsCompiledIn);
     if (!read.faults.isEmpty())
         fail(QStringLiteral("The shipped test cannot be read: ") + read.faults.join(u'\n'));
     read.file.settings[SettingsRow::kReviewButtons].back() = u'1';
-    return QuestionBank(read.file);
+    return QuestionBank(read.file, folder);
 }
 
 // What a click or a show set going: the layout requests, the repaint and, on

@@ -4,6 +4,7 @@
 
 #include "bank/bankloader.h"
 #include "quiz_window/displayconnection.h"
+#include "quiz_window/sessionbus.h"
 #include "quiz_window/startup.h"
 #include "run/randomsource.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    keepSessionBusFromAutolaunching();
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     application->installEventFilter(new FirstPaintExit(application.get()));
     applyProgramStyle();

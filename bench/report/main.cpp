@@ -148,6 +148,11 @@ int main(int argc, char *argv[])
 
     // The programs choose their platform as they would on a desktop.
     qunsetenv("QT_QPA_PLATFORM");
+    // Without a session bus a plain Qt program forks dbus-launch to start
+    // one, which VELT never does; both start here as where there is no bus
+    // to be had, so that the table compares the windows and not that.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         fail(QStringLiteral("no DISPLAY: run it under xvfb-run, as `make bench` does."));
 

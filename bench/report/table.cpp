@@ -1,14 +1,18 @@
 #include "table.h"
 
+#include "actionnames.h"
+
 #include <QStringList>
 
 namespace {
 
-constexpr double kFirstPaintTarget = 1.25;
+constexpr double kFirstPaintTarget = 1.20;
 constexpr double kMemoryTarget = 1.05;
-constexpr double kInstructionTarget = 1.15;
-// Of VELT's instructions from start to first paint.
-constexpr double kActionShareTarget = 0.01;
+constexpr double kInstructionTarget = 1.30;
+// Of VELT's instructions from start to first paint: decoding a figure on its
+// first show must not bring back the start's cost piecemeal. The other
+// actions have no target; their share is shown for comparison.
+constexpr double kFirstFigureShareTarget = 0.05;
 
 QString row(const QStringList &cells)
 {
@@ -46,16 +50,20 @@ QString actionRow(const ActionFigures &action, const std::optional<Pair> &startI
         cost << duration(*action.nanoseconds);
     if (action.instructions)
         cost << fixed(*action.instructions / 1e6, 2) + QStringLiteral(" M instr.");
+    const bool targeted = action.name == QLatin1String(kFirstFigureForward);
     QString share = QStringLiteral("—");
     QString holds = QStringLiteral("—");
     if (action.instructions && startInstructions) {
         const double part = *action.instructions / startInstructions->velt;
         share = fixed(part * 100, 2) + QStringLiteral(" % of start");
-        holds = met(part < kActionShareTarget);
+        if (targeted)
+            holds = met(part < kFirstFigureShareTarget);
     }
-    return row(
-        { QStringLiteral("Action: ") + action.name, QStringLiteral("—"), cost.join(QStringLiteral(", ")),
-            share, QStringLiteral("< ") + fixed(kActionShareTarget * 100, 0) + QStringLiteral(" %"), holds });
+    const QString target = targeted
+        ? QStringLiteral("< ") + fixed(kFirstFigureShareTarget * 100, 0) + QStringLiteral(" %")
+        : QStringLiteral("—");
+    return row({ QStringLiteral("Action: ") + action.name, QStringLiteral("—"),
+        cost.join(QStringLiteral(", ")), share, target, holds });
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "bank/bankfigure.h"
 
+#include "bank/boundedread.h"
 #include "bank/decoderwarnings.h"
 #include "bank/figurebox.h"
+#include "bank/figurepixels.h"
 #include "bank/jpegstructure.h"
+#include "bank/resourcedata.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -127,7 +130,7 @@ bool isFigureFileName(const QString &name)
         && std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
-FigureRead readFigure(const QDir &folder, const QString &fileName, FigureReading reading)
+FigureRead readFigure(const QDir &folder, const QString &fileName)
 {
     FigureRead read;
     const QFileInfo info(folder.filePath(fileName));
@@ -148,27 +151,37 @@ FigureRead readFigure(const QDir &folder, const QString &fileName, FigureReading
         read.fault = QStringLiteral("не може да се прочете");
         return read;
     }
-    // Reading one byte past the limit tells an oversized file without
-    // loading all of it.
-    const QByteArray data = file.read(FigureLimits::kMaxBytes + 1);
+    const QByteArray data = readBounded(file, info.size(), FigureLimits::kMaxBytes);
     if (data.size() > FigureLimits::kMaxBytes) {
         read.fault = QStringLiteral("е %1 байта, а може да е най-много %2 байта (1 MB)")
                          .arg(info.size())
                          .arg(FigureLimits::kMaxBytes);
         return read;
     }
-    if (reading == FigureReading::CheckedWhole) {
-        read.fault = structureFault(data);
-        if (read.fault.isEmpty())
-            read.fault = decodingFault(data);
-    }
+    read.fault = structureFault(data);
+    if (read.fault.isEmpty())
+        read.fault = decodingFault(data);
     if (read.fault.isEmpty())
         read.data = data;
     return read;
 }
 
+QByteArray compiledFigure(const QString &folder, const QString &fileName)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    const QByteArray inPlace = resourceInPlace(path);
+    if (!inPlace.isNull())
+        return inPlace;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return readBounded(file, file.size(), FigureLimits::kMaxBytes);
+}
+
 QImage decodeFigure(const QByteArray &data)
 {
+    if (FigurePixels::holdsPixels(data))
+        return FigurePixels::toPicture(data);
     QBuffer buffer;
     buffer.setData(data);
     return QImageReader(&buffer, "jpeg").read();

@@ -25,28 +25,24 @@ struct FigureRead
     QString fault;
 };
 
-// How much of a figure is looked at when it is read. The build decodes every
-// figure whole and refuses what the pupil should not see; the program takes
-// the figures the build compiled in as they are, and decodes each one only
-// when it is first shown.
-enum class FigureReading {
-    CheckedWhole,
-    AsCompiledIn,
-};
-
 // Plain file names in characters that the build tools and every file system
 // take as they are. The build picks the figures to compile in by the same
 // rule, so a name it would trip over is refused here first.
 bool isFigureFileName(const QString &name);
 
 // Reads a JPEG figure of the bank folder, refusing what the program should
-// not carry: a missing or oversized file, a link leading out of the folder
-// and, when checked whole, a picture that is too large, incomplete, of too
-// many scans, turned by its EXIF data, that the decoder reads only with a
-// warning or that draws beyond the figure box. Checked whole, a figure is
-// decoded, so a damaged one is found by the build and not by the pupil.
-FigureRead readFigure(const QDir &folder, const QString &fileName, FigureReading reading);
+// not carry: a missing or oversized file, a link leading out of the folder,
+// a picture that is too large, incomplete, of too many scans, turned by its
+// EXIF data, that the decoder reads only with a warning or that draws beyond
+// the figure box. Every figure is decoded whole, so a damaged one is found
+// by the build and not by the pupil.
+FigureRead readFigure(const QDir &folder, const QString &fileName);
 
-// The picture of a figure the build has checked, decoded as the check
-// decoded it; a null image when it cannot be decoded.
+// The bytes of a figure compiled into the program, where they lie; for a
+// folder on the disk, read from its file. Empty when there is no such file.
+QByteArray compiledFigure(const QString &folder, const QString &fileName);
+
+// The picture of a figure the build has checked: from the JPEG of a bank
+// folder, decoded as the check decoded it, or from the pixels the program
+// carries of it (FigurePixels); a null image when it cannot be decoded.
 QImage decodeFigure(const QByteArray &data);

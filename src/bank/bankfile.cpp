@@ -2,7 +2,9 @@
 
 #include "bank/bankfigure.h"
 #include "bank/bankjson.h"
+#include "bank/boundedread.h"
 #include "bank/messagequote.h"
+#include "bank/resourcedata.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +14,9 @@
 
 #include <optional>
 
-namespace {
-
 const QString kBankFileName = QStringLiteral("bank.json");
+
+namespace {
 
 const QStringList kRootFields
     = { QStringLiteral("settings"), QStringLiteral("note"), QStringLiteral("questions") };
@@ -99,11 +101,14 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
                       .arg(label, quotedName(question.figureFile));
         return;
     }
-    FigureRead read = readFigure(folder, question.figureFile, reading);
+    // The program's own figures are left where they lie until shown.
+    if (reading == FigureReading::AsCompiledIn)
+        return;
+    FigureRead read = readFigure(folder, question.figureFile);
     if (!read.fault.isEmpty())
         faults
             << QStringLiteral("%1: чертежът %2 %3.").arg(label, quotedName(question.figureFile), read.fault);
-    question.figureJpeg = std::move(read.data);
+    question.figureBytes = std::move(read.data);
 }
 
 BankQuestion readQuestion(
@@ -216,14 +221,16 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
         faults << oversizeFault(info.size());
         return std::nullopt;
     }
+    const QByteArray compiledIn = resourceInPlace(info.filePath());
+    if (!compiledIn.isNull())
+        return compiledIn;
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
         faults << QStringLiteral("Файлът %1 липсва в папката „%2“ или не може да се прочете.")
                       .arg(kBankFileName, folder);
         return std::nullopt;
     }
-    // One byte past the limit tells a file that grew after it was looked at.
-    QByteArray bytes = file.read(BankFileLimits::kMaxBytes + 1);
+    QByteArray bytes = readBounded(file, info.size(), BankFileLimits::kMaxBytes);
     if (bytes.size() > BankFileLimits::kMaxBytes) {
         faults << oversizeFault(file.size());
         return std::nullopt;
@@ -258,7 +265,8 @@ BankFileRead readBankFolder(const QString &folder, FigureReading figures)
     if (!json.root) {
         // A fault that ends in a question (where a comma may be missing) takes no full stop.
         const QString stop = json.fault.endsWith(u'?') ? QString() : QStringLiteral(".");
-        read.faults << QStringLiteral("%1, %2: %3%4").arg(kBankFileName, at(json.faultPosition), json.fault, stop);
+        read.faults
+            << QStringLiteral("%1, %2: %3%4").arg(kBankFileName, at(json.faultPosition), json.fault, stop);
         return read;
     }
     if (json.root->kind != JsonNode::Kind::Object) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "bank/bankfigure.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,8 +14,9 @@ struct BankQuestion
     QStringList answers;
     std::optional<QString> key;
     QString figureFile;
-    // The figure's JPEG as the file holds it; empty without a figure.
-    QByteArray figureJpeg;
+    // The figure as its file holds it: the teacher's JPEG, or in the program
+    // the pixels the build's check decoded from it; empty without a figure.
+    QByteArray figureBytes;
     // What the figure shows, in words, for a pupil who cannot see it.
     QString figureText;
     QStringList explanation;
@@ -29,6 +28,9 @@ struct BankQuestion
 namespace BankFileLimits {
 constexpr qint64 kMaxBytes = qint64(4) * 1024 * 1024;
 } // namespace BankFileLimits
+
+// The name of the bank's file in its folder.
+extern const QString kBankFileName;
 
 // The content of a bank folder, read but not yet checked against the limits
 // of a run (see checkBank).
@@ -52,6 +54,15 @@ struct BankFileRead
     // False when bank.json itself could not be read as a bank: the limits
     // are then not worth checking.
     bool parsed = false;
+};
+
+// How the figures of a bank folder are read. The build decodes every figure
+// whole and refuses what the pupil should not see; the program leaves the
+// figures the build compiled in where they lie, and reads and decodes each
+// one only when it is first shown.
+enum class FigureReading {
+    CheckedWhole,
+    AsCompiledIn,
 };
 
 // Reads bank.json and the figures it names from a folder, which may be a

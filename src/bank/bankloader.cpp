@@ -15,7 +15,7 @@ BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck)
         load.warnings += bankWarnings(read.file);
     }
     if (load.faults.isEmpty()) {
-        load.bank = std::make_unique<QuestionBank>(read.file);
+        load.bank = std::make_unique<QuestionBank>(read.file, folder);
         load.files = bankFileNames(read.file);
     }
     return load;
@@ -29,6 +29,6 @@ BankLoad loadCompiledBank(const QString &folder)
     if (read.parsed)
         load.faults += checkRunShape(read.file);
     if (load.faults.isEmpty())
-        load.bank = std::make_unique<QuestionBank>(read.file);
+        load.bank = std::make_unique<QuestionBank>(read.file, folder);
     return load;
 }

@@ -4,7 +4,9 @@
 #
 # CMake never reads bank.json: velt-bankcheck is the build's only reader. At
 # build time it checks the folder and, only when the bank passes, writes the
-# list of the files to compile in (<name>.qrc, for rcc) and a depfile naming
+# list of the files to compile in (<name>.qrc, for rcc: bank.json, and each
+# figure as the pixels of its checked picture, in <name>.qrc.figures/) and a
+# depfile naming
 # every file it read and the folder itself. Editing bank.json or a figure, or
 # adding, removing or renaming a file of the folder, checks the bank again. A
 # bank that fails leaves neither file behind, so every later build checks it
@@ -23,14 +25,11 @@ function(velt_bank_resource name folder)
   add_custom_target(${name}_checked DEPENDS "${list}")
 
   set(source "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
-  # As qt_add_resources calls rcc.
-  set(zstd "")
-  if(NOT QT_FEATURE_zstd)
-    set(zstd --no-zstd)
-  endif()
+  # Uncompressed: the program reads bank.json and the figures where they lie
+  # in it, without unpacking a copy.
   add_custom_command(
     OUTPUT "${source}"
-    COMMAND Qt6::rcc --name ${name} --output "${source}" ${zstd} "${list}"
+    COMMAND Qt6::rcc --name ${name} --output "${source}" --no-compress "${list}"
     DEPENDS "${list}" Qt6::rcc
     VERBATIM)
   add_library(${name} OBJECT "${source}")

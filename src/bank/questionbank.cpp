@@ -1,10 +1,15 @@
 #include "bank/questionbank.h"
 
-QuestionBank::QuestionBank(const BankFile &file)
+QuestionBank::QuestionBank(const BankFile &file, const QString &folder)
     : m_settings(readSettings(file.settings))
+    , m_folder(folder)
 {
     m_questions.reserve(file.questions.size());
-    for (const BankQuestion &stored : file.questions)
-        m_questions.push_back({ stored.text, stored.answers, stored.key.value_or(QString()), stored.figureJpeg,
-            stored.figureJpeg.isEmpty() ? QString() : stored.figureText, stored.explanation });
+    for (const BankQuestion &stored : file.questions) {
+        Question question { stored.text, stored.answers, stored.key.value_or(QString()), stored.figureFile,
+            stored.figureBytes, stored.figureText, stored.explanation };
+        if (!question.hasFigure())
+            question.figureText.clear();
+        m_questions.push_back(std::move(question));
+    }
 }

@@ -2,15 +2,22 @@
 
 #include "bank/bankfigure.h"
 
-FigureCache::FigureCache(int questionCount)
-    : m_figures(static_cast<std::size_t>(questionCount))
+FigureCache::FigureCache(const QString &folder, int questionCount)
+    : m_folder(folder)
+    , m_figures(static_cast<std::size_t>(questionCount))
 {
 }
 
-const QImage &FigureCache::figure(int q, const QByteArray &jpeg)
+const QImage &FigureCache::figure(int q, const Question &question)
 {
     std::optional<QImage> &figure = m_figures.at(static_cast<std::size_t>(q));
-    if (!figure)
-        figure = jpeg.isEmpty() ? QImage() : decodeFigure(jpeg);
+    if (!figure) {
+        if (!question.figureBytes.isEmpty())
+            figure = decodeFigure(question.figureBytes);
+        else if (!question.figureFile.isEmpty())
+            figure = decodeFigure(compiledFigure(m_folder, question.figureFile));
+        else
+            figure = QImage();
+    }
     return *figure;
 }

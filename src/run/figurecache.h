@@ -1,24 +1,27 @@
 #pragma once
 
-#include <QByteArray>
+#include "bank/questionbank.h"
+
 #include <QImage>
+#include <QString>
 
 #include <optional>
 #include <vector>
 
-// The figures of a run's questions, each decoded from its JPEG when its
+// The figures of a run's questions, each decoded from its file when its
 // position is first shown and kept for the rest of the run. A pupil sees one
 // figure at a time and may never reach most of them, so decoding them all at
 // the start would cost time and memory before the first frame for nothing.
 class FigureCache
 {
 public:
-    explicit FigureCache(int questionCount);
+    // `folder` is the bank's, where the figures lie.
+    FigureCache(const QString &folder, int questionCount);
 
-    // The picture of question q, whose JPEG is `jpeg`; a null image when the
-    // question has no figure.
-    const QImage &figure(int q, const QByteArray &jpeg);
+    // The picture of question q; a null image when it has no figure.
+    const QImage &figure(int q, const Question &question);
 
 private:
+    QString m_folder;
     std::vector<std::optional<QImage>> m_figures;
 };

@@ -13,7 +13,7 @@
 QuizSession::QuizSession(const QuestionBank &bank, RandomSource &random)
     : m_settings(bank.settings())
     , m_run(startRun(bank, random))
-    , m_figures(m_run.questionCount())
+    , m_figures(bank.folder(), m_run.questionCount())
 {
     m_screen.title = m_settings.title;
     m_screen.phraseShown = m_settings.phraseMode;
@@ -147,7 +147,7 @@ void QuizSession::showQuestionAndAnswers()
     }
     for (QuizScreen::Option &option : m_screen.options)
         option.selected = false;
-    m_screen.figure = m_figures.figure(q, question.figureJpeg);
+    m_screen.figure = m_figures.figure(q, question);
     m_screen.figureText = question.figureText;
 }
 

@@ -7,7 +7,8 @@
 Question guessingCheckCopy(const Question &first)
 {
     Question copy = first;
-    copy.figureJpeg.clear();
+    copy.figureFile.clear();
+    copy.figureBytes.clear();
     copy.figureText.clear();
     return copy;
 }

@@ -1,10 +1,13 @@
 #include "run/windowfont.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace {
 
 const QString kDesignFamily = QStringLiteral("Times New Roman");
+// The face the window is laid out with: the metrics of Times New Roman.
+const QString kFaceFamily = QStringLiteral("Liberation Serif");
 constexpr int kDesignPointSize = 12;
 
 } // namespace
@@ -18,6 +21,15 @@ QFont windowFont()
 
 void installWindowFont()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
-    QFont::insertSubstitution(kDesignFamily, QStringLiteral("Liberation Serif"));
+    // Where the desktop has Liberation Serif, fontconfig draws with the
+    // desktop's file even beside a face added here, so the carried face is
+    // added only where it is missing. It is compiled in uncompressed
+    // (velt_add_font_resource), so the font database reads it where it lies.
+    if (!QFontDatabase::hasFamily(kFaceFamily)) {
+        const QResource face(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
+        QFontDatabase::addApplicationFontFromData(face.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), face.size())
+                : face.uncompressedData());
+    }
+    QFont::insertSubstitution(kDesignFamily, kFaceFamily);
 }

@@ -322,11 +322,12 @@ TEST(BankWarning, UnusedFilesAreNamedAndLeftOut)
     EXPECT_EQ(load.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-// What the program carries is exactly bank.json and the figures it names,
-// and it loads without a word.
+// The shipped folder passes the build's check without a word, and the
+// program carries exactly bank.json and the figures it names, each figure as
+// the very picture the check decoded.
 TEST(ShippedBankFolder, CarriesOnlyWhatItUsesAndLoadsWithoutAWord)
 {
-    const BankLoad load = loadBank(QString::fromLatin1(kShippedBankFolder));
+    const BankLoad load = loadBank(Fixture::shippedFolder());
     EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
     EXPECT_TRUE(load.warnings.isEmpty()) << load.warnings.join(u'\n').toStdString();
 
@@ -336,6 +337,17 @@ TEST(ShippedBankFolder, CarriesOnlyWhatItUsesAndLoadsWithoutAWord)
     const QStringList carried
         = QDir(QString::fromLatin1(kShippedBankFolder)).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(carried.join(u' ').toStdString(), expected.join(u' ').toStdString());
+
+    const BankLoad compiled = loadCompiledBank(QString::fromLatin1(kShippedBankFolder));
+    ASSERT_TRUE(load.bank && compiled.bank);
+    for (std::size_t q = 0; q < load.bank->questions().size(); ++q) {
+        const QImage checked = decodeFigure(load.bank->questions().at(q).figureBytes);
+        const Question &carried = compiled.bank->questions().at(q);
+        const QImage carriedFigure
+            = decodeFigure(compiledFigure(compiled.bank->folder(), carried.figureFile));
+        EXPECT_EQ(carriedFigure, checked) << "question " << q;
+        EXPECT_EQ(carriedFigure.format(), checked.format()) << "question " << q;
+    }
 }
 
 // A megabyte of scans that each make the decoder go over the whole picture:

@@ -44,8 +44,8 @@ TEST_P(CompiledBank, IsRefusedAtTheStartOnlyWhenNoRunCanBeBuilt)
     const Fixture::Folder folder(file);
     QFile figure(QDir(folder.path()).filePath(QStringLiteral("f.jpg")));
     ASSERT_TRUE(figure.open(QIODevice::WriteOnly));
-    figure.write(file.questions[0].figureJpeg.isEmpty() ? Fixture::jpeg(QImage(40, 30, QImage::Format_RGB32))
-                                                        : file.questions[0].figureJpeg);
+    figure.write(file.questions[0].figureBytes.isEmpty() ? Fixture::jpeg(QImage(40, 30, QImage::Format_RGB32))
+                                                         : file.questions[0].figureBytes);
     figure.close();
 
     EXPECT_FALSE(loadBank(folder.path()).bank) << "the build's check took it";
@@ -56,7 +56,7 @@ TEST_P(CompiledBank, IsRefusedAtTheStartOnlyWhenNoRunCanBeBuilt)
         EXPECT_TRUE(atStart.faults.join(u'\n').contains(QString::fromUtf8(fault))) << faults;
     } else {
         ASSERT_TRUE(atStart.bank) << faults;
-        EXPECT_FALSE(atStart.bank->questions().front().figureJpeg.isEmpty());
+        EXPECT_TRUE(atStart.bank->questions().front().hasFigure());
     }
 }
 
@@ -73,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompiledBank,
             "Настройките трябва да са 6 реда, а са 5." },
         StartCase { "AnswerThatDrawsNothing",
             [](BankFile &b) { b.questions[1].answers[2] = QStringLiteral("\u200B"); }, nullptr },
-        StartCase { "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[1].key = QStringLiteral("a2 "); },
-            nullptr },
-        StartCase { "FigureCutShort", [](BankFile &b) { b.questions[0].figureJpeg = cutFigure(); }, nullptr }),
+        StartCase {
+            "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[1].key = QStringLiteral("a2 "); }, nullptr },
+        StartCase {
+            "FigureCutShort", [](BankFile &b) { b.questions[0].figureBytes = cutFigure(); }, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(ShippedBank, ExplanationOfQuestionNine)
 TEST_F(ShippedBank, FiguresForTheFirstEighteenQuestionsOnly)
 {
     for (int q = 0; q < 20; ++q)
-        EXPECT_EQ(question(q).figureJpeg.isEmpty(), q >= 18) << "question " << q;
+        EXPECT_EQ(question(q).hasFigure(), q < 18) << "question " << q;
 }
 
 TEST(ShippedBankFile, SettingsAndNoteReadAsStored)

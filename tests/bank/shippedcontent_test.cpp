@@ -50,7 +50,7 @@ TEST_F(ShippedContent, QuestionsZeroToSeventeenHaveFiguresOfTheirSizeAndNoOtherH
 {
     for (int q = 0; q < 20; ++q) {
         const int slot = q + 1;
-        const QImage figure = decodeFigure(question(q).figureJpeg);
+        const QImage figure = decodeFigure(compiledFigure(bank->folder(), question(q).figureFile));
         const auto size = std::find_if(kFigureSizes.begin(), kFigureSizes.end(),
             [slot](const FigureSize &entry) { return entry.slot == slot; });
         if (size == kFigureSizes.end()) {
@@ -72,7 +72,7 @@ TEST_F(ShippedContent, EachFigureHasAShortTextOfItsOwn)
     const auto sameDrawing = [](int q, int other) { return q == 17 && other == 10; };
     for (int q = 0; q < 20; ++q) {
         const QString &text = question(q).figureText;
-        EXPECT_EQ(text.isEmpty(), question(q).figureJpeg.isEmpty()) << "question " << q;
+        EXPECT_EQ(text.isEmpty(), !question(q).hasFigure()) << "question " << q;
         if (text.isEmpty())
             continue;
         EXPECT_LE(text.size(), kShort) << "question " << q;

@@ -129,8 +129,9 @@ TEST(SingleOrderWarning, OnlyWhereEveryStartShowsTheSameOrder)
     for (int n = 3; n <= 29; ++n) {
         const QString warning = singleOrderWarning(n);
         EXPECT_EQ(warning.isEmpty(), questionOrderCount(n) > 1) << "n = " << n;
-        if (!warning.isEmpty())
+        if (!warning.isEmpty()) {
             EXPECT_TRUE(warning.startsWith(QStringLiteral("тестът има %1 позиции").arg(n))) << "n = " << n;
+        }
     }
 }
 

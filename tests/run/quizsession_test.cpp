@@ -607,7 +607,7 @@ protected:
         file.questions[2].key = QStringLiteral("a1 ");
         file.questions[3].answers = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x") };
         file.questions[3].key = QStringLiteral("x");
-        file.questions[0].figureJpeg = Fixture::jpeg(QImage(300, 200, QImage::Format_RGB32));
+        file.questions[0].figureBytes = Fixture::jpeg(QImage(300, 200, QImage::Format_RGB32));
         session = Fixture::startSession(Fixture::runDraws(0.5, 4), file);
     }
     const QuizScreen &screen() const { return session->screen(); }

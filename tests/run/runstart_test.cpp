@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<QuestionBank> load(const QString &folder)
 {
-    BankLoad load = loadBank(folder);
+    BankLoad load = Fixture::load(folder);
     EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
     return std::move(load.bank);
 }
@@ -60,8 +60,8 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     EXPECT_EQ(copy.text, first.text);
     EXPECT_EQ(copy.answers, first.answers);
     EXPECT_EQ(copy.key, QStringLiteral("108°;"));
-    EXPECT_TRUE(copy.figureJpeg.isEmpty());
-    EXPECT_FALSE(first.figureJpeg.isEmpty());
+    EXPECT_FALSE(copy.hasFigure());
+    EXPECT_TRUE(first.hasFigure());
     // Without its figure the copy has nothing to describe either.
     EXPECT_TRUE(copy.figureText.isEmpty());
     EXPECT_FALSE(first.figureText.isEmpty());
@@ -69,7 +69,8 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     EXPECT_EQ(copy.explanation, first.explanation);
     EXPECT_FALSE(copy.explanation.isEmpty());
     for (int q = 0; q < 20; ++q)
-        EXPECT_EQ(run.question(q).figureJpeg, bank->questions().at(static_cast<std::size_t>(q)).figureJpeg) << q;
+        EXPECT_EQ(run.question(q).figureFile, bank->questions().at(static_cast<std::size_t>(q)).figureFile)
+            << q;
 }
 
 TEST_F(ShippedRunStart, DrawsTheStepThenOneOrderPerQuestion)
@@ -109,7 +110,7 @@ class GuessingCheckNotOne : public ::testing::TestWithParam<char>
 TEST_P(GuessingCheckNotOne, AddsNoCopy)
 {
     // Built in memory: the build refuses a switch line that ends in 2.
-    const QuestionBank bank(Fixture::bank(6, Fixture::settings('0', GetParam())));
+    const QuestionBank bank(Fixture::bank(6, Fixture::settings('0', GetParam())), QString());
     ScriptedRandom random(draws(0.2, 6));
     const RunState run = startRun(bank, random);
     EXPECT_EQ(run.questionCount(), 6);

@@ -333,7 +333,7 @@ void report(const std::string &what, const ModelRun &total)
 
 TEST(SessionModel, ShippedTest)
 {
-    const BankLoad load = loadBank(QString::fromLatin1(kShippedBankFolder));
+    const BankLoad load = loadCompiledBank(QString::fromLatin1(kShippedBankFolder));
     ASSERT_TRUE(load.bank);
     report("shipped test", driveAgainstTheModel(*load.bank, 1, stepsPerRun(3000)));
 }
@@ -372,7 +372,8 @@ TEST_P(SessionModelSwitches, SmallBank)
 {
     const SwitchSet &set = GetParam();
     const QuestionBank bank(
-        fixtureBank(Fixture::settings(set.phrase, set.guessing, set.explanations, set.reviewButtons)));
+        fixtureBank(Fixture::settings(set.phrase, set.guessing, set.explanations, set.reviewButtons)),
+        QString());
     const ModelRun total = driveAgainstTheModel(bank, 11, stepsPerRun(250));
     report(
         std::string("switches ") + set.phrase + set.guessing + set.explanations + set.reviewButtons, total);

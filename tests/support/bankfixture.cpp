@@ -8,6 +8,11 @@
 
 namespace Fixture {
 
+BankLoad load(const QString &folder)
+{
+    return folder == QLatin1String(kShippedBankFolder) ? loadCompiledBank(folder) : loadBank(folder);
+}
+
 QStringList settings(char phrase, char guessing, char explanations, char reviewButtons)
 {
     return { QStringLiteral("Настройки - последната цифра"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bank/bankfile.h"
+#include "bank/bankloader.h"
 
 #include <QImage>
 #include <QString>
@@ -9,6 +10,17 @@
 
 // Small banks for tests, written as a teacher would write them.
 namespace Fixture {
+
+// The shipped test's folder in the source tree, with its JPEG figures.
+inline QString shippedFolder()
+{
+    return QStringLiteral(VELT_SHIPPED_FOLDER);
+}
+
+// A bank folder loaded as its program would meet it: the bank compiled into
+// the test program as the program reads it, a folder on the disk checked
+// whole first, as the build checks a teacher's folder.
+BankLoad load(const QString &folder);
 
 // Settings rows with the given phrase, guessing-check, explanation and
 // review-button values; the title is "Тест".

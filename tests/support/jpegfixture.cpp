@@ -1,6 +1,9 @@
 #include "support/jpegfixture.h"
 
+#include "support/bankfixture.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
@@ -61,7 +64,7 @@ QByteArray drawnWithin(QSize size, QSize drawing)
 
 QByteArray shippedFigure()
 {
-    QFile file(QStringLiteral(":/bank/figure01.jpg"));
+    QFile file(QDir(Fixture::shippedFolder()).filePath(QStringLiteral("figure01.jpg")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

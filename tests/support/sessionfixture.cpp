@@ -1,5 +1,6 @@
 #include "support/sessionfixture.h"
 
+#include "support/bankfixture.h"
 #include "support/scriptedrandom.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ std::vector<double> runDraws(double stepDraw, int questions, double answerDraw)
 
 std::unique_ptr<QuizSession> startSession(const std::vector<double> &draws, const QString &folder)
 {
-    const BankLoad load = loadBank(folder);
+    const BankLoad load = Fixture::load(folder);
     EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
     if (!load.bank)
         return nullptr;
@@ -27,7 +28,7 @@ std::unique_ptr<QuizSession> startSession(const std::vector<double> &draws, cons
 
 std::unique_ptr<QuizSession> startSession(const std::vector<double> &draws, const BankFile &file)
 {
-    const QuestionBank bank(file);
+    const QuestionBank bank(file, QString());
     ScriptedRandom random(draws);
     auto session = std::make_unique<QuizSession>(bank, random);
     EXPECT_EQ(random.drawn(), static_cast<int>(draws.size())) << "the scripted draws were not all used";

@@ -6,13 +6,14 @@
 
 #include <memory>
 
-// The bank compiled into the program, freshly loaded for each test.
+// The bank compiled into the program, freshly loaded for each test as the
+// program loads it.
 class ShippedBankTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        BankLoad load = loadBank(QString::fromLatin1(kShippedBankFolder));
+        BankLoad load = loadCompiledBank(QString::fromLatin1(kShippedBankFolder));
         ASSERT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
         bank = std::move(load.bank);
     }

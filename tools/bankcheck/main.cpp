@@ -5,6 +5,7 @@
 // compiles, and the files the check read, so that a change to any of them
 // checks the bank again.
 #include "depfile.h"
+#include "figureimages.h"
 #include "resourcelist.h"
 
 #include "bank/bankloader.h"
@@ -14,10 +15,12 @@
 #include "run/windowfont.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,12 +44,42 @@ bool cannotWrite(const QString &path)
     return false;
 }
 
+// bank.json as the teacher wrote it, and each figure as the pixels the check
+// decoded, in a folder beside the resource list.
+std::optional<QList<ResourceFile>> compiledFiles(
+    const QString &resourceList, const QString &folder, const QStringList &files)
+{
+    const QString figures = resourceList + QStringLiteral(".figures");
+    QDir(figures).removeRecursively();
+    if (!QDir().mkpath(figures)) {
+        cannotWrite(figures);
+        return std::nullopt;
+    }
+    QList<ResourceFile> compiled;
+    for (const QString &name : files) {
+        if (name == kBankFileName) {
+            compiled.append({ name, QDir(folder).filePath(name) });
+            continue;
+        }
+        const QString image = writeFigureImage(folder, name, figures);
+        if (image.isEmpty()) {
+            cannotWrite(QDir(figures).filePath(name + QStringLiteral(".pixels")));
+            return std::nullopt;
+        }
+        compiled.append({ name, image });
+    }
+    return compiled;
+}
+
 bool writeOutputs(const Outputs &outputs, const QString &folder, const QStringList &files)
 {
+    const std::optional<QList<ResourceFile>> compiled = compiledFiles(outputs.resourceList, folder, files);
+    if (!compiled)
+        return false;
     // The depfile first: a resource list on the disk always has one beside it.
     if (!writeDepfile(outputs.depfile, outputs.resourceList, folder, files))
         return cannotWrite(outputs.depfile);
-    if (!writeResourceList(outputs.resourceList, folder, files)) {
+    if (!writeResourceList(outputs.resourceList, *compiled)) {
         QFile::remove(outputs.depfile);
         return cannotWrite(outputs.resourceList);
     }

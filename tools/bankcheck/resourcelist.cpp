@@ -1,25 +1,24 @@
 #include "resourcelist.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
-bool writeResourceList(const QString &path, const QString &folder, const QStringList &files)
+bool writeResourceList(const QString &path, const QList<ResourceFile> &files)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QDir dir(folder);
     // The writer escapes what XML would misread in a folder's name (&, <).
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartElement(QStringLiteral("RCC"));
     xml.writeStartElement(QStringLiteral("qresource"));
     xml.writeAttribute(QStringLiteral("prefix"), QStringLiteral("/bank"));
-    for (const QString &name : files) {
+    for (const ResourceFile &entry : files) {
         xml.writeStartElement(QStringLiteral("file"));
-        xml.writeAttribute(QStringLiteral("alias"), name);
-        xml.writeCharacters(dir.absoluteFilePath(name));
+        xml.writeAttribute(QStringLiteral("alias"), entry.name);
+        xml.writeCharacters(QFileInfo(entry.source).absoluteFilePath());
         xml.writeEndElement();
     }
     xml.writeEndDocument();

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-// The resource list rcc compiles a checked bank from: the named files of the
-// folder under ":/bank", by their names in the folder. The file is replaced
+// One file that travels inside the program: its name under ":/bank" and the
+// file rcc reads it from.
+struct ResourceFile
+{
+    QString name;
+    QString source;
+};
+
+// The resource list rcc compiles a checked bank from. The file is replaced
 // whole or not at all; false when it could not be written.
-bool writeResourceList(const QString &path, const QString &folder, const QStringList &files);
+bool writeResourceList(const QString &path, const QList<ResourceFile> &files);

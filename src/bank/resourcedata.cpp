@@ -1,0 +1,13 @@
+#include "bank/resourcedata.h"
+
+#include <QResource>
+
+QByteArray resourceInPlace(const QString &path)
+{
+    if (!path.startsWith(u':'))
+        return QByteArray();
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return QByteArray();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}

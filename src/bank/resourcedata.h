@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes of a file compiled into the program uncompressed, where they lie
+// in the program, without a copy; a null array for a file of a folder on
+// disk, or one compiled in compressed.
+QByteArray resourceInPlace(const QString &path);

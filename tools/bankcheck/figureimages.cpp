@@ -1,0 +1,22 @@
+#include "figureimages.h"
+
+#include "bank/bankfigure.h"
+#include "bank/figurepixels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+QString writeFigureImage(const QString &bankFolder, const QString &name, const QString &intoFolder)
+{
+    QFile jpeg(QDir(bankFolder).filePath(name));
+    if (!jpeg.open(QIODevice::ReadOnly))
+        return QString();
+    const QImage picture = decodeFigure(jpeg.readAll());
+    const QString path = QDir(intoFolder).filePath(name + QStringLiteral(".pixels"));
+    QSaveFile pixels(path);
+    if (picture.isNull() || !pixels.open(QIODevice::WriteOnly))
+        return QString();
+    pixels.write(FigurePixels::fromPicture(picture));
+    return pixels.commit() ? path : QString();
+}
