@@ -32,7 +32,7 @@ bool leadsOutOf(const QFileInfo &info, const QDir &folder)
 QString scansFault(int scans)
 {
     return QStringLiteral("е записан на %1 части (scans), а може да има най-много %2: всяка част се разчита "
-                          "през цялата картина, а това забавя проверката и всяко пускане на програмата; "
+                          "през цялата картина, а това забавя проверката при всяко строене; "
                           "запазете го отново като обикновен (непрогресивен) JPEG")
         .arg(scans)
         .arg(FigureLimits::kMaxScans);

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFigure,
                         { 20, 10 }, FigureLimits::kMaxScans + 1 - JpegFixture::kProgressiveScans));
             },
             "Въпрос №2: чертежът „f.jpg“ е записан на 41 части (scans), а може да има най-много 40: всяка "
-            "част се разчита през цялата картина, а това забавя проверката и всяко пускане на програмата; "
+            "част се разчита през цялата картина, а това забавя проверката при всяко строене; "
             "запазете го отново като обикновен (непрогресивен) JPEG." },
         FigureCase { "ScrambledPictureData", "f.jpg",
             [](const QString &folder, const QString &) {
