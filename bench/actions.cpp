@@ -2,7 +2,7 @@
 
 #include "actionnames.h"
 
-#include "run/quizsession.h"
+#include "quiz_session/quizsession.h"
 
 namespace {
 

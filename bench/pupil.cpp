@@ -4,8 +4,8 @@
 #include "bank/bankloader.h"
 #include "bank/banksettings.h"
 #include "bank/questionbank.h"
+#include "quiz_session/quizsession.h"
 #include "quiz_window/controlnames.h"
-#include "run/quizsession.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // or with at least one message, and a bank they accept must carry a whole run:
 // answers, Forward and Back, Evaluate and the review.
 #include "bank/bankloader.h"
-#include "run/quizsession.h"
+#include "quiz_session/quizsession.h"
 #include "run/randomsource.h"
 
 #include <QCoreApplication>

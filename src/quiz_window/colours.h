@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/colours.h"
+#include "quiz_session/colours.h"
 
 #include <QColor>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/twips.h"
-#include "run/layout.h"
+#include "quiz_session/layout.h"
+#include "quiz_session/twips.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,11 @@
 #include "quiz_window/quizwindow.h"
 
+#include "quiz_session/layout.h"
+#include "quiz_session/quizsession.h"
+#include "quiz_session/spokentexts.h"
+#include "quiz_session/texts.h"
+#include "quiz_session/twips.h"
+#include "quiz_session/windowfont.h"
 #include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
 #include "quiz_window/colours.h"
@@ -10,12 +16,6 @@
 #include "quiz_window/keyboardaccess.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/textbox.h"
-#include "run/layout.h"
-#include "run/quizsession.h"
-#include "run/spokentexts.h"
-#include "run/texts.h"
-#include "run/twips.h"
-#include "run/windowfont.h"
 
 #include <QApplication>
 #include <QButtonGroup>

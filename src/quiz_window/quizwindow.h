@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/twips.h"
+#include "quiz_session/twips.h"
 
 #include <QMainWindow>
 

@@ -1,11 +1,11 @@
 #include "quiz_window/startup.h"
 
 #include "bank/bankloader.h"
+#include "quiz_session/quizsession.h"
+#include "quiz_session/windowfont.h"
 #include "quiz_window/programstyle.h"
 #include "quiz_window/quizwindow.h"
-#include "run/quizsession.h"
 #include "run/randomsource.h"
-#include "run/windowfont.h"
 
 #include <QApplication>
 #include <QMessageBox>

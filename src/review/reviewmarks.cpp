@@ -1,7 +1,5 @@
 #include "review/reviewmarks.h"
 
-#include "run/colours.h"
-
 namespace ReviewMarks {
 
 std::array<Mark, kOptions> optionMarks(
@@ -18,25 +16,6 @@ std::array<Mark, kOptions> optionMarks(
     return marks;
 }
 
-std::array<quint32, kOptions> optionColours(const std::array<Mark, kOptions> &marks)
-{
-    std::array<quint32, kOptions> colours;
-    for (std::size_t option = 0; option < marks.size(); ++option) {
-        switch (marks.at(option)) {
-        case Mark::None:
-            colours.at(option) = kWindowBlue;
-            break;
-        case Mark::Right:
-            colours.at(option) = kGreen;
-            break;
-        case Mark::Wrong:
-            colours.at(option) = kRed;
-            break;
-        }
-    }
-    return colours;
-}
-
 QString optionDescription(Mark mark, bool chosen)
 {
     switch (mark) {
@@ -48,11 +27,6 @@ QString optionDescription(Mark mark, bool chosen)
         return QStringLiteral("Избран, грешен отговор");
     }
     return {};
-}
-
-quint32 stripColour(Verdict verdict)
-{
-    return verdict == Verdict::Right ? kGreen : kRed;
 }
 
 QString stripDescription(Verdict verdict)

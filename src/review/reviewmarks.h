@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QtGlobal>
 
 #include <array>
 #include <optional>
@@ -28,16 +27,9 @@ enum class Mark {
 std::array<Mark, kOptions> optionMarks(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
 
-// The back colour of each option from its mark: green for a right mark, red
-// for a wrong one, neutral for none.
-std::array<quint32, kOptions> optionColours(const std::array<Mark, kOptions> &marks);
-
 // What a screen reader says of an option in review: whether it is the chosen
 // answer, the right one or both; nothing for an option without a mark.
 QString optionDescription(Mark mark, bool chosen);
-
-// The strip is green only for a right answer.
-quint32 stripColour(Verdict verdict);
 
 // What the strip's colour means in review, in words for a screen reader:
 // right, wrong or no answer.

@@ -1,8 +1,8 @@
 // What a screen reader is told of the window, read through Qt's accessibility
 // interfaces, which its AT-SPI bridge passes on unchanged.
+#include "quiz_session/quizsession.h"
 #include "quiz_window/announcer.h"
 #include "quiz_window/quizwindow.h"
-#include "run/quizsession.h"
 #include "support/sessionfixture.h"
 #include "support/windowfixture.h"
 

@@ -1,7 +1,7 @@
 // A pupil without a mouse: every key reaches the session as the click it
 // stands for, and a whole run can be taken by keys alone.
+#include "quiz_session/quizsession.h"
 #include "quiz_window/quizwindow.h"
-#include "run/quizsession.h"
 #include "support/bankfixture.h"
 #include "support/sessionfixture.h"
 #include "support/windowfixture.h"

@@ -1,11 +1,11 @@
 #include "bank/figurebox.h"
+#include "quiz_session/quizsession.h"
+#include "quiz_session/twips.h"
 #include "quiz_window/colours.h"
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/quizwindow.h"
 #include "quiz_window/textbox.h"
-#include "run/quizsession.h"
-#include "run/twips.h"
 #include "support/sessionfixture.h"
 #include "support/windowfixture.h"
 

@@ -2,9 +2,9 @@
 // that the check lets through is shown whole by the window's title label, and
 // one character more is not.
 #include "bank/banksettings.h"
+#include "quiz_session/titlefit.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/quizwindow.h"
-#include "run/titlefit.h"
 #include "support/bankfixture.h"
 #include "support/sessionfixture.h"
 

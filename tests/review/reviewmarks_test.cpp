@@ -1,13 +1,8 @@
 #include "review/reviewmarks.h"
-#include "run/colours.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr quint32 N = kWindowBlue;
-constexpr quint32 G = kGreen;
-constexpr quint32 R = kRed;
 
 using Mark = ReviewMarks::Mark;
 constexpr Mark o = Mark::None;
@@ -20,33 +15,28 @@ struct MarkRow
     std::optional<int> chosen;
     std::optional<int> correct;
     bool chosenIsRight;
-    std::array<quint32, 5> colours;
     std::array<Mark, 5> marks;
 };
 
-class OptionColours : public ::testing::TestWithParam<MarkRow>
+class OptionMarks : public ::testing::TestWithParam<MarkRow>
 {
 };
 
-// The sign beside a caption says what its colour says, for a pupil who
-// cannot tell green from red.
-TEST_P(OptionColours, MarkTheChoiceAndTheKeyByColourAndBySign)
+TEST_P(OptionMarks, MarkTheChoiceAndTheKey)
 {
     const MarkRow &row = GetParam();
-    const auto marks = ReviewMarks::optionMarks(row.chosen, row.correct, row.chosenIsRight);
-    EXPECT_EQ(ReviewMarks::optionColours(marks), row.colours);
-    EXPECT_EQ(marks, row.marks);
+    EXPECT_EQ(ReviewMarks::optionMarks(row.chosen, row.correct, row.chosenIsRight), row.marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OptionColours,
-    ::testing::Values(MarkRow { "Right", 2, 2, true, { N, N, G, N, N }, { o, o, V, o, o } },
-        MarkRow { "WrongWithTheKeyShown", 0, 3, false, { R, N, N, G, N }, { X, o, o, V, o } },
-        MarkRow { "WrongWithNoKeyShown", 1, std::nullopt, false, { N, R, N, N, N }, { o, X, o, o, o } },
-        MarkRow { "Unanswered", std::nullopt, 1, false, { N, N, N, N, N }, { o, o, o, o, o } },
+INSTANTIATE_TEST_SUITE_P(Rows, OptionMarks,
+    ::testing::Values(MarkRow { "Right", 2, 2, true, { o, o, V, o, o } },
+        MarkRow { "WrongWithTheKeyShown", 0, 3, false, { X, o, o, V, o } },
+        MarkRow { "WrongWithNoKeyShown", 1, std::nullopt, false, { o, X, o, o, o } },
+        MarkRow { "Unanswered", std::nullopt, 1, false, { o, o, o, o, o } },
         // Two boxes equal to the key: the higher one is recorded, the lower
         // one chosen and right.
-        MarkRow { "RightUnderTheLowerOfTwoKeys", 0, 2, true, { G, N, G, N, N }, { V, o, V, o, o } },
-        MarkRow { "FifthOption", 4, 4, true, { N, N, N, N, G }, { o, o, o, o, V } }),
+        MarkRow { "RightUnderTheLowerOfTwoKeys", 0, 2, true, { V, o, V, o, o } },
+        MarkRow { "FifthOption", 4, 4, true, { o, o, o, o, V } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct DescriptionRow
@@ -75,13 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionDescription,
         // never makes a description.
         DescriptionRow { "Unmarked", Mark::None, false, "" }),
     [](const auto &info) { return std::string(info.param.name); });
-
-TEST(ReviewStrip, GreenOnlyForARightAnswer)
-{
-    EXPECT_EQ(ReviewMarks::stripColour(Verdict::Right), kGreen);
-    EXPECT_EQ(ReviewMarks::stripColour(Verdict::Wrong), kRed);
-    EXPECT_EQ(ReviewMarks::stripColour(Verdict::Unanswered), kRed);
-}
 
 // The strip says in words what its colour means, so that red for a wrong
 // answer is not heard as "answered".

@@ -2,7 +2,7 @@
 
 #include "bank/bankfile.h"
 #include "bank/bankloader.h"
-#include "run/quizsession.h"
+#include "quiz_session/quizsession.h"
 
 #include <memory>
 #include <vector>

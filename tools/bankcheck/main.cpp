@@ -9,10 +9,10 @@
 #include "resourcelist.h"
 
 #include "bank/bankloader.h"
+#include "quiz_session/titlefit.h"
+#include "quiz_session/windowfont.h"
 #include "run/questionorder.h"
 #include "run/runstart.h"
-#include "run/titlefit.h"
-#include "run/windowfont.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "run/texts.h"
+#include "quiz_session/texts.h"
 
 #include <QStringList>
 

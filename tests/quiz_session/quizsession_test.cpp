@@ -1,4 +1,4 @@
-#include "run/quizsession.h"
+#include "quiz_session/quizsession.h"
 #include "support/bankfixture.h"
 #include "support/orderdigits.h"
 #include "support/sessionfixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "quiz_session/colours.h"
+#include "quiz_session/progressbars.h"
 #include "review/reviewmarks.h"
-#include "run/colours.h"
-#include "run/progressbars.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "run/phrase.h"
+#include "quiz_session/phrase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/layout.h"
+#include "quiz_session/layout.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "run/progressbars.h"
+#include "quiz_session/progressbars.h"
 
-#include "run/layout.h"
+#include "quiz_session/layout.h"
 
 namespace ProgressBars {
 

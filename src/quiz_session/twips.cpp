@@ -1,4 +1,4 @@
-#include "run/twips.h"
+#include "quiz_session/twips.h"
 
 #include <cmath>
 

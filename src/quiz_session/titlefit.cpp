@@ -1,9 +1,9 @@
-#include "run/titlefit.h"
+#include "quiz_session/titlefit.h"
 
 #include "bank/banksettings.h"
-#include "run/layout.h"
-#include "run/twips.h"
-#include "run/windowfont.h"
+#include "quiz_session/layout.h"
+#include "quiz_session/twips.h"
+#include "quiz_session/windowfont.h"
 
 #include <QFontMetrics>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "run/spokentexts.h"
+#include "quiz_session/spokentexts.h"
 
 namespace SpokenTexts {
 

@@ -1,4 +1,4 @@
-#include "run/windowfont.h"
+#include "quiz_session/windowfont.h"
 
 #include <QFontDatabase>
 #include <QResource>

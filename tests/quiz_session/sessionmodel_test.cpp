@@ -2,7 +2,7 @@
 // deliberately plain model of the rules written here, apart from the
 // session's own code.
 #include "bank/bankloader.h"
-#include "run/quizsession.h"
+#include "quiz_session/quizsession.h"
 #include "run/randomsource.h"
 #include "support/bankfixture.h"
 

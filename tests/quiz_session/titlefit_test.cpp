@@ -1,5 +1,5 @@
 #include "bank/banksettings.h"
-#include "run/titlefit.h"
+#include "quiz_session/titlefit.h"
 #include "support/bankfixture.h"
 
 #include <gtest/gtest.h>

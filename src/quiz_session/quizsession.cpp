@@ -1,12 +1,13 @@
-#include "run/quizsession.h"
+#include "quiz_session/quizsession.h"
 
 #include "bank/questionbank.h"
+#include "quiz_session/markcolours.h"
+#include "quiz_session/phrase.h"
+#include "quiz_session/spokentexts.h"
+#include "quiz_session/texts.h"
 #include "review/reviewmarks.h"
 #include "review/score.h"
-#include "run/phrase.h"
 #include "run/runstart.h"
-#include "run/spokentexts.h"
-#include "run/texts.h"
 
 #include <algorithm>
 
@@ -182,14 +183,14 @@ void QuizSession::showReview()
     // The answer handler has just marked the chosen answer against the key.
     const bool chosenIsRight = position.verdict == Verdict::Right;
     const auto marks = ReviewMarks::optionMarks(position.chosenOption, position.correctOption, chosenIsRight);
-    const auto colours = ReviewMarks::optionColours(marks);
+    const auto colours = MarkColours::optionColours(marks);
     for (std::size_t box = 0; box < marks.size(); ++box) {
         QuizScreen::Option &option = m_screen.options.at(box);
         option.back = colours.at(box);
         option.mark = marks.at(box);
         option.spokenDescription = ReviewMarks::optionDescription(marks.at(box), option.selected);
     }
-    m_screen.stripColour = ReviewMarks::stripColour(position.verdict);
+    m_screen.stripColour = MarkColours::stripColour(position.verdict);
     m_screen.spokenStrip = ReviewMarks::stripDescription(position.verdict);
     m_screen.info = ReviewMarks::infoText(position.verdict, m_settings.explanations, question.explanation);
 }

@@ -1,4 +1,4 @@
-#include "run/progressbars.h"
+#include "quiz_session/progressbars.h"
 
 #include <gtest/gtest.h>
 

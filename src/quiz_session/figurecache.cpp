@@ -1,4 +1,4 @@
-#include "run/figurecache.h"
+#include "quiz_session/figurecache.h"
 
 #include "bank/bankfigure.h"
 

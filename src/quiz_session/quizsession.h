@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bank/banksettings.h"
-#include "run/figurecache.h"
-#include "run/quizscreen.h"
+#include "quiz_session/figurecache.h"
+#include "quiz_session/quizscreen.h"
 #include "run/runstate.h"
 
 class QuestionBank;

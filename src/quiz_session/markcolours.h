@@ -1,0 +1,21 @@
+#pragma once
+
+#include "review/reviewmarks.h"
+#include "run/runstate.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+// The colours that show review's marks and verdicts.
+namespace MarkColours {
+
+// The back colour of each option from its mark: green for a right mark, red
+// for a wrong one, neutral for none.
+std::array<quint32, ReviewMarks::kOptions> optionColours(
+    const std::array<ReviewMarks::Mark, ReviewMarks::kOptions> &marks);
+
+// The strip is green only for a right answer.
+quint32 stripColour(Verdict verdict);
+
+} // namespace MarkColours
