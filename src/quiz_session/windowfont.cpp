@@ -1,7 +1,8 @@
 #include "quiz_session/windowfont.h"
 
+#include "bank/resourcedata.h"
+
 #include <QFontDatabase>
-#include <QResource>
 
 namespace {
 
@@ -26,10 +27,12 @@ void installWindowFont()
     // added only where it is missing. It is compiled in uncompressed
     // (velt_add_font_resource), so the font database reads it where it lies.
     if (!QFontDatabase::hasFamily(kFaceFamily)) {
-        const QResource face(QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"));
-        QFontDatabase::addApplicationFontFromData(face.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char *>(face.data()), face.size())
-                : face.uncompressedData());
+        const QString path = QStringLiteral(":/fonts/LiberationSerif-Regular.ttf");
+        const QByteArray face = resourceInPlace(path);
+        if (face.isNull())
+            QFontDatabase::addApplicationFont(path);
+        else
+            QFontDatabase::addApplicationFontFromData(face);
     }
     QFont::insertSubstitution(kDesignFamily, kFaceFamily);
 }
