@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/banklimits.h"
 #include "quiz_window/quizwindow.h"
 #include "run/randomsource.h"
 
@@ -56,7 +57,7 @@ private:
     void click(QAbstractButton *button);
 
     QuizWindow m_window;
-    std::array<QAbstractButton *, 5> m_options {};
+    std::array<QAbstractButton *, BankLimits::kMaxAnswers> m_options {};
     QAbstractButton *m_forward = nullptr;
     QAbstractButton *m_back = nullptr;
     QAbstractButton *m_evaluate = nullptr;

@@ -356,8 +356,7 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
 int runQuestionCount(const BankFile &bank)
 {
     const int stored = static_cast<int>(bank.questions.size());
-    const bool guessingCheck = settingValue(bank.settings.value(SettingsRow::kGuessingCheck)) == 1;
-    return guessingCheck ? stored + 1 : stored;
+    return readSettings(bank.settings).guessingCheck ? stored + 1 : stored;
 }
 
 QStringList checkBank(const BankFile &bank)
@@ -370,7 +369,7 @@ QStringList checkBank(const BankFile &bank)
     checkTexts(bank.note, QStringLiteral("Бележка"), faults);
     checkRunCount(bank, faults);
 
-    const bool phraseMode = settingValue(bank.settings.value(SettingsRow::kPhraseMode)) == 1;
+    const bool phraseMode = readSettings(bank.settings).phraseMode;
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
         checkQuestion(bank.questions.at(q), questionLabel(q), phraseMode, faults);
     return faults;

@@ -62,6 +62,19 @@ const JsonNode *fieldOf(const JsonNode &object, const QString &name)
     return nullptr;
 }
 
+// Reads a field that must be a text into `text`; anything else is the fault
+// `fault` describes, with %1 for the question and %2 for where the value is.
+bool readText(
+    const JsonNode &node, QString &text, const QString &fault, const QString &label, QStringList &faults)
+{
+    if (node.kind != JsonNode::Kind::String) {
+        faults << fault.arg(label, at(node.position));
+        return false;
+    }
+    text = node.text;
+    return true;
+}
+
 // Reads a list of texts; anything else in it is a fault named by `what`.
 QStringList readTexts(const JsonNode *node, const QString &what, QStringList &faults)
 {
@@ -89,12 +102,9 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
 void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, const QDir &folder,
     FigureReading reading, QStringList &faults)
 {
-    if (figure.kind != JsonNode::Kind::String) {
-        faults << QStringLiteral("%1: чертежът (figure) трябва да е име на файл (%2).")
-                      .arg(label, at(figure.position));
+    if (!readText(figure, question.figureFile,
+            QStringLiteral("%1: чертежът (figure) трябва да е име на файл (%2)."), label, faults))
         return;
-    }
-    question.figureFile = figure.text;
     if (!isFigureFileName(question.figureFile)) {
         faults << QStringLiteral("%1: чертежът %2 трябва да е име на файл в папката на теста, от латински "
                                  "букви, цифри, „-“, „_“ и „.“, без „.“ в началото.")
@@ -122,35 +132,26 @@ BankQuestion readQuestion(
     }
     checkFields(node, kQuestionFields, label, faults);
 
-    if (const JsonNode *text = fieldOf(node, QStringLiteral("text"))) {
-        if (text->kind == JsonNode::Kind::String)
-            question.text = text->text;
-        else
-            faults
-                << QStringLiteral("%1: текстът на въпроса не е текст (%2).").arg(label, at(text->position));
-    }
+    if (const JsonNode *text = fieldOf(node, QStringLiteral("text")))
+        readText(
+            *text, question.text, QStringLiteral("%1: текстът на въпроса не е текст (%2)."), label, faults);
 
     question.answers = readTexts(
         fieldOf(node, QStringLiteral("answers")), QStringLiteral("%1, отговори").arg(label), faults);
 
     if (const JsonNode *key = fieldOf(node, QStringLiteral("key"))) {
-        if (key->kind == JsonNode::Kind::String)
-            question.key = key->text;
-        else
-            faults
-                << QStringLiteral("%1: верният отговор (key) не е текст (%2).").arg(label, at(key->position));
+        QString keyText;
+        if (readText(
+                *key, keyText, QStringLiteral("%1: верният отговор (key) не е текст (%2)."), label, faults))
+            question.key = keyText;
     }
 
     if (const JsonNode *figure = fieldOf(node, QStringLiteral("figure")))
         readFigureOf(question, *figure, label, folder, reading, faults);
 
-    if (const JsonNode *figureText = fieldOf(node, QStringLiteral("figureText"))) {
-        if (figureText->kind == JsonNode::Kind::String)
-            question.figureText = figureText->text;
-        else
-            faults << QStringLiteral("%1: описанието на чертежа (figureText) не е текст (%2).")
-                          .arg(label, at(figureText->position));
-    }
+    if (const JsonNode *figureText = fieldOf(node, QStringLiteral("figureText")))
+        readText(*figureText, question.figureText,
+            QStringLiteral("%1: описанието на чертежа (figureText) не е текст (%2)."), label, faults);
 
     question.explanation = readTexts(
         fieldOf(node, QStringLiteral("explanation")), QStringLiteral("%1, обяснение").arg(label), faults);

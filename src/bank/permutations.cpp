@@ -1,12 +1,12 @@
 #include "bank/permutations.h"
 
+#include "bank/banklimits.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
 
 namespace {
-
-constexpr int kMaxAnswers = 5;
 
 std::vector<AnswerOrder> generate(int k)
 {
@@ -23,12 +23,12 @@ std::vector<AnswerOrder> generate(int k)
 
 const std::vector<AnswerOrder> &answerOrdersOf(int k)
 {
-    static const std::array<std::vector<AnswerOrder>, kMaxAnswers + 1> tables = [] {
-        std::array<std::vector<AnswerOrder>, kMaxAnswers + 1> built;
-        for (int answers = 1; answers <= kMaxAnswers; ++answers)
+    static const std::array<std::vector<AnswerOrder>, BankLimits::kMaxAnswers + 1> tables = [] {
+        std::array<std::vector<AnswerOrder>, BankLimits::kMaxAnswers + 1> built;
+        for (int answers = 1; answers <= BankLimits::kMaxAnswers; ++answers)
             built[static_cast<std::size_t>(answers)] = generate(answers);
         return built;
     }();
     static const std::vector<AnswerOrder> none;
-    return k >= 1 && k <= kMaxAnswers ? tables[static_cast<std::size_t>(k)] : none;
+    return k >= 1 && k <= BankLimits::kMaxAnswers ? tables[static_cast<std::size_t>(k)] : none;
 }

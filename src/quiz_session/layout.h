@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/banklimits.h"
+
 // Where the controls of the quiz window stand, in twips from the top left
 // corner of the client area (the option buttons from that of their frame).
 namespace Layout {
@@ -21,11 +23,12 @@ inline constexpr Twips kBack { 9000, 120, 1575, 285 };
 inline constexpr Twips kReviewForward { 360, 120, 1575, 285 };
 inline constexpr Twips kReviewBack { 9120, 120, 1575, 285 };
 inline constexpr Twips kQuestionBox { 120, 480, 10635, 765 };
-inline constexpr Twips kAnswerBoxes[5] = { { 120, 1320, 2500, 1005 }, { 2640, 1320, 2500, 1005 },
-    { 5160, 1320, 2500, 1005 }, { 7680, 1320, 2500, 1005 }, { 10320, 1320, 540, 1005 } };
+inline constexpr Twips kAnswerBoxes[BankLimits::kMaxAnswers]
+    = { { 120, 1320, 2500, 1005 }, { 2640, 1320, 2500, 1005 }, { 5160, 1320, 2500, 1005 },
+          { 7680, 1320, 2500, 1005 }, { 10320, 1320, 540, 1005 } };
 inline constexpr Twips kOptionFrame { 120, 2400, 10695, 495 };
-inline constexpr Twips kOptions[5] = { { 360, 120, 1800, 285 }, { 2760, 120, 1800, 285 },
-    { 5280, 120, 1800, 285 }, { 7800, 120, 1800, 285 }, { 9960, 120, 600, 285 } };
+inline constexpr Twips kOptions[BankLimits::kMaxAnswers] = { { 360, 120, 1800, 285 },
+    { 2760, 120, 1800, 285 }, { 5280, 120, 1800, 285 }, { 7800, 120, 1800, 285 }, { 9960, 120, 600, 285 } };
 inline constexpr Twips kChosenAnswerLabel { 240, 2880, 2055, 315 };
 inline constexpr Twips kIndicatorStrip { 2400, 2880, 6135, 200 };
 inline constexpr Twips kPhraseBox { 120, 3120, 10635, 525 };

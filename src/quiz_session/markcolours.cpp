@@ -4,11 +4,11 @@
 
 namespace MarkColours {
 
-std::array<quint32, ReviewMarks::kOptions> optionColours(
-    const std::array<ReviewMarks::Mark, ReviewMarks::kOptions> &marks)
+std::array<quint32, BankLimits::kMaxAnswers> optionColours(
+    const std::array<ReviewMarks::Mark, BankLimits::kMaxAnswers> &marks)
 {
     using ReviewMarks::Mark;
-    std::array<quint32, ReviewMarks::kOptions> colours;
+    std::array<quint32, BankLimits::kMaxAnswers> colours;
     for (std::size_t option = 0; option < marks.size(); ++option) {
         switch (marks.at(option)) {
         case Mark::None:

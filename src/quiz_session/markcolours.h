@@ -12,8 +12,8 @@ namespace MarkColours {
 
 // The back colour of each option from its mark: green for a right mark, red
 // for a wrong one, neutral for none.
-std::array<quint32, ReviewMarks::kOptions> optionColours(
-    const std::array<ReviewMarks::Mark, ReviewMarks::kOptions> &marks);
+std::array<quint32, BankLimits::kMaxAnswers> optionColours(
+    const std::array<ReviewMarks::Mark, BankLimits::kMaxAnswers> &marks);
 
 // The strip is green only for a right answer.
 quint32 stripColour(Verdict verdict);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/banklimits.h"
 #include "quiz_session/colours.h"
 #include "quiz_session/progressbars.h"
 #include "review/reviewmarks.h"
@@ -13,8 +14,6 @@
 // after every operation and decides nothing itself.
 struct QuizScreen
 {
-    static constexpr int kAnswerBoxes = 5;
-
     struct AnswerBox
     {
         QString text;
@@ -38,14 +37,14 @@ struct QuizScreen
 
     QString title = QStringLiteral("ВЕЛТ по Чуждоeзиково Обучение");
     QString question = QStringLiteral("Текст на задавания въпрос\r\n");
-    std::array<AnswerBox, kAnswerBoxes> answers {
+    std::array<AnswerBox, BankLimits::kMaxAnswers> answers {
         AnswerBox { QStringLiteral("1-ви отговор\r\nasdfasdfasdfas\r\n") },
         AnswerBox { QStringLiteral("2-ри отговор\r\n") },
         AnswerBox { QStringLiteral("3-ти отговор\r\n") },
         AnswerBox { QStringLiteral("4-ти отговор\r\n") },
         AnswerBox { QStringLiteral("5-ти отговор\r\n") },
     };
-    std::array<Option, kAnswerBoxes> options {};
+    std::array<Option, BankLimits::kMaxAnswers> options {};
     // The options' frame as a screen reader names it on entering the group:
     // the position and its question, "Въпрос 2 от 21: Колко е ъгъл x?".
     QString spokenOptionGroup;

@@ -25,7 +25,7 @@ QuizSession::QuizSession(const QuestionBank &bank, RandomSource &random)
 void QuizSession::answer(int option)
 {
     startOperation();
-    if (m_mode != Mode::Test || option < 0 || option >= QuizScreen::kAnswerBoxes)
+    if (m_mode != Mode::Test || option < 0 || option >= BankLimits::kMaxAnswers)
         return;
     const QuizScreen::Option &shown = m_screen.options.at(static_cast<std::size_t>(option));
     if (!shown.shown || !shown.enabled)
@@ -136,7 +136,7 @@ void QuizSession::showQuestionAndAnswers()
     m_screen.question = question.text;
     m_screen.spokenOptionGroup = SpokenTexts::optionGroupName(m_screen.spokenPosition, question.text);
     // Boxes beyond the question's answers are hidden but keep their texts.
-    for (int box = 0; box < QuizScreen::kAnswerBoxes; ++box) {
+    for (int box = 0; box < BankLimits::kMaxAnswers; ++box) {
         const bool shown = box < k;
         QuizScreen::AnswerBox &answer = m_screen.answers.at(static_cast<std::size_t>(box));
         QuizScreen::Option &option = m_screen.options.at(static_cast<std::size_t>(box));
@@ -160,7 +160,7 @@ void QuizSession::showQuestion()
     // The higher box wins when two answers equal the key; a position where
     // none does keeps what it had.
     const Question &question = m_run.question(q);
-    for (int box = 0; box < static_cast<int>(question.answers.size()) && box < QuizScreen::kAnswerBoxes;
+    for (int box = 0; box < static_cast<int>(question.answers.size()) && box < BankLimits::kMaxAnswers;
          ++box) {
         if (matchesKey(m_screen.answers.at(static_cast<std::size_t>(box)).text, question.key))
             m_run.position(p).correctOption = box;
@@ -204,7 +204,7 @@ void QuizSession::reselectChosenOption()
 
 void QuizSession::selectOption(int option)
 {
-    for (int other = 0; other < QuizScreen::kAnswerBoxes; ++other)
+    for (int other = 0; other < BankLimits::kMaxAnswers; ++other)
         m_screen.options.at(static_cast<std::size_t>(other)).selected = other == option;
     recordAnswer(option);
 }

@@ -1,13 +1,13 @@
 #include "quiz_session/spokentexts.h"
 
+#include "quiz_session/texts.h"
+
 namespace SpokenTexts {
 
 QString optionName(int option, const QString &answer)
 {
-    // The letters are the Latin capitals of the captions; a box's line breaks
-    // and trailing blanks mean nothing when read out.
-    const QChar letter(static_cast<char16_t>(u'A' + option));
-    return QStringLiteral("Отговор %1: %2").arg(letter, answer.simplified());
+    // A box's line breaks and trailing blanks mean nothing when read out.
+    return QStringLiteral("%1: %2").arg(optionCaption(option), answer.simplified());
 }
 
 QString answeredState(bool answered)

@@ -2,6 +2,16 @@
 
 #include <QStringList>
 
+QChar optionLetter(int option)
+{
+    return QChar(static_cast<char16_t>(u'A' + option));
+}
+
+QString optionCaption(int option)
+{
+    return QStringLiteral("Отговор ") + optionLetter(option);
+}
+
 QString helpText()
 {
     static const QStringList lines = {

@@ -7,6 +7,13 @@ inline constexpr const char16_t kPublisherAddress[] = u"www.velt.example";
 
 QString windowCaption();
 
+// The Latin capital that names an option, from A: its caption, one of the
+// keys that choose it, and what a screen reader calls it.
+QChar optionLetter(int option);
+
+// The caption of an option, which also names the answer box above it.
+QString optionCaption(int option);
+
 // What the info box says until the pupil asks for something else.
 QString helpText();
 

@@ -1,5 +1,6 @@
 #include "quiz_window/keyboardaccess.h"
 
+#include "bank/banklimits.h"
 #include "quiz_window/optionbutton.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,6 @@ namespace {
 // Qt gives a Cyrillic letter key as the code of its capital; А, Б, В, Г and Д
 // follow one another there as A to E do.
 constexpr int kCyrillicA = 0x0410;
-constexpr int kLetters = 5;
 
 // A key may focus or press only a button the pupil can see and reach; an
 // option in review is reached but answers nothing.
@@ -25,9 +25,9 @@ bool isReachable(const QAbstractButton *button)
 
 int optionOfLetter(int key)
 {
-    if (key >= Qt::Key_A && key < Qt::Key_A + kLetters)
+    if (key >= Qt::Key_A && key < Qt::Key_A + BankLimits::kMaxAnswers)
         return key - Qt::Key_A;
-    if (key >= kCyrillicA && key < kCyrillicA + kLetters)
+    if (key >= kCyrillicA && key < kCyrillicA + BankLimits::kMaxAnswers)
         return key - kCyrillicA;
     return -1;
 }
@@ -104,7 +104,8 @@ bool KeyboardAccess::chooseNeighbour(QWidget *receiver, int step)
     const auto focused = std::find(options.begin(), options.end(), receiver);
     if (focused == options.end())
         return false;
-    for (auto index = (focused - options.begin()) + step; index >= 0 && index < kLetters; index += step) {
+    for (auto index = (focused - options.begin()) + step; index >= 0 && index < BankLimits::kMaxAnswers;
+         index += step) {
         if (isReachable(options.at(static_cast<std::size_t>(index))))
             return chooseOption(static_cast<int>(index));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/banklimits.h"
+
 #include <QObject>
 
 #include <array>
@@ -26,7 +28,7 @@ class KeyboardAccess : public QObject
 public:
     struct Buttons
     {
-        std::array<OptionButton *, 5> options {};
+        std::array<OptionButton *, BankLimits::kMaxAnswers> options {};
         QAbstractButton *forward = nullptr;
         QAbstractButton *back = nullptr;
         QAbstractButton *reviewForward = nullptr;

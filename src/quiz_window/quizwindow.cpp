@@ -147,17 +147,15 @@ void QuizWindow::createControls()
         = named(button(client, QStringLiteral("Назад"), kLightBlue), DesignName::reviewBackButton);
 
     m_questionBox = named(new TextBox(client), DesignName::questionBox);
-    for (int box = 0; box < 5; ++box)
-        m_answerBoxes[box] = named(new TextBox(client), DesignName::answerBoxes, box + 1);
+    for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
+        m_answerBoxes[box] = named(new TextBox(client), DesignName::answerBoxes, static_cast<int>(box) + 1);
 
     // The frame's caption is never shown: it is only a borderless group.
     m_optionFrame = named(Controls::colourBox(client, kLightBlue), DesignName::optionFrame);
-    const QString letters = QStringLiteral("ABCDE");
     m_optionGroup = new QButtonGroup(this);
-    for (int option = 0; option < 5; ++option) {
-        m_optionButtons[option]
-            = named(Controls::option(m_optionFrame, QStringLiteral("Отговор ") + letters.at(option)),
-                DesignName::optionButtons, option);
+    for (int option = 0; option < static_cast<int>(m_optionButtons.size()); ++option) {
+        m_optionButtons[option] = named(
+            Controls::option(m_optionFrame, optionCaption(option)), DesignName::optionButtons, option);
         m_optionGroup->addButton(m_optionButtons[option], option);
     }
 
@@ -267,9 +265,8 @@ void QuizWindow::nameControls()
 {
     setAccessibleDescription(SpokenTexts::keys());
     m_questionBox->setAccessibleName(QStringLiteral("Въпрос"));
-    const QString letters = QStringLiteral("ABCDE");
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
-        m_answerBoxes[box]->setAccessibleName(QStringLiteral("Отговор ") + letters.at(box));
+        m_answerBoxes[box]->setAccessibleName(optionCaption(static_cast<int>(box)));
     m_phraseBox->setAccessibleName(QStringLiteral("Фраза с избрания отговор"));
     m_infoBox->setAccessibleName(QStringLiteral("Информация и обяснения"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/banklimits.h"
 #include "quiz_session/twips.h"
 
 #include <QMainWindow>
@@ -67,9 +68,9 @@ private:
     QPushButton *m_reviewForwardButton = nullptr;
     QPushButton *m_reviewBackButton = nullptr;
     TextBox *m_questionBox = nullptr;
-    std::array<TextBox *, 5> m_answerBoxes {};
+    std::array<TextBox *, BankLimits::kMaxAnswers> m_answerBoxes {};
     QWidget *m_optionFrame = nullptr;
-    std::array<OptionButton *, 5> m_optionButtons {};
+    std::array<OptionButton *, BankLimits::kMaxAnswers> m_optionButtons {};
     QButtonGroup *m_optionGroup = nullptr;
     QLabel *m_chosenAnswerLabel = nullptr;
     QWidget *m_indicatorStrip = nullptr;

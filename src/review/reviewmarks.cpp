@@ -2,12 +2,14 @@
 
 namespace ReviewMarks {
 
-std::array<Mark, kOptions> optionMarks(
+std::array<Mark, BankLimits::kMaxAnswers> optionMarks(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight)
 {
-    std::array<Mark, kOptions> marks;
+    std::array<Mark, BankLimits::kMaxAnswers> marks;
     marks.fill(Mark::None);
-    const auto valid = [](std::optional<int> option) { return option && *option >= 0 && *option < kOptions; };
+    const auto valid = [](std::optional<int> option) {
+        return option && *option >= 0 && *option < BankLimits::kMaxAnswers;
+    };
     if (!valid(chosen))
         return marks;
     if (valid(correct))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/banklimits.h"
 #include "run/runstate.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 
 // How review mode marks a position.
 namespace ReviewMarks {
-
-inline constexpr int kOptions = 5;
 
 // What review says of an option, whether by its colour, by a sign beside its
 // caption or in words to a screen reader.
@@ -24,7 +23,7 @@ enum class Mark {
 // The mark of each option: none, then the option that shows the key right,
 // then the chosen option right or wrong by its answer. An unanswered position
 // marks nothing.
-std::array<Mark, kOptions> optionMarks(
+std::array<Mark, BankLimits::kMaxAnswers> optionMarks(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
 
 // What a screen reader says of an option in review: whether it is the chosen

@@ -1,5 +1,7 @@
 #include "run/questionorder.h"
 
+#include "bank/permutations.h"
+
 #include "run/randomsource.h"
 #include "run/rounding.h"
 
@@ -61,16 +63,9 @@ int questionAtPosition(int step, int i, int n)
     return (step * i) % n;
 }
 
-int factorial(int k)
-{
-    int product = 1;
-    for (int factor = 2; factor <= k; ++factor)
-        product *= factor;
-    return product;
-}
-
 int answerOrderIndex(double r, int k)
 {
     const auto t = roundHalfEven(r * kAnswerDrawScale);
-    return static_cast<int>(t % factorial(k));
+    const auto orders = static_cast<long long>(answerOrdersOf(k).size());
+    return orders > 0 ? static_cast<int>(t % orders) : 0;
 }

@@ -30,8 +30,6 @@ QString singleOrderWarning(int n);
 // The question shown at position i - 1 of a walk with this step.
 int questionAtPosition(int step, int i, int n);
 
-// k!, the number of answer orders of a question with k answers.
-int factorial(int k);
-
-// The answer order that a draw of r gives: r x 1000 rounded half-even, mod k!.
+// The answer order that a draw of r gives: r x 1000 rounded half-even, mod
+// k!, the number of orders of k answers; 0 for a k that has no orders.
 int answerOrderIndex(double r, int k);

@@ -12,9 +12,11 @@ using Mark = ReviewMarks::Mark;
 TEST(OptionColours, FollowTheMarks)
 {
     EXPECT_EQ(MarkColours::optionColours({ Mark::Wrong, Mark::None, Mark::None, Mark::Right, Mark::None }),
-        (std::array<quint32, 5> { kRed, kWindowBlue, kWindowBlue, kGreen, kWindowBlue }));
+        (std::array<quint32, BankLimits::kMaxAnswers> {
+            kRed, kWindowBlue, kWindowBlue, kGreen, kWindowBlue }));
     EXPECT_EQ(MarkColours::optionColours({ Mark::None, Mark::None, Mark::None, Mark::None, Mark::Right }),
-        (std::array<quint32, 5> { kWindowBlue, kWindowBlue, kWindowBlue, kWindowBlue, kGreen }));
+        (std::array<quint32, BankLimits::kMaxAnswers> {
+            kWindowBlue, kWindowBlue, kWindowBlue, kWindowBlue, kGreen }));
 }
 
 TEST(StripColour, GreenOnlyForARightAnswer)

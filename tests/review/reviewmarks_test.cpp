@@ -15,7 +15,7 @@ struct MarkRow
     std::optional<int> chosen;
     std::optional<int> correct;
     bool chosenIsRight;
-    std::array<Mark, 5> marks;
+    std::array<Mark, BankLimits::kMaxAnswers> marks;
 };
 
 class OptionMarks : public ::testing::TestWithParam<MarkRow>

@@ -181,12 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, AnswerOrderDraw,
         AnswerOrderRow { "FiveAnswers", 5, 0.119, "54321" }), // 119
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AnswerOrderDraw, FactorialOfTwoToFive)
+TEST(AnswerOrderDraw, ACountWithoutOrdersGivesTheFirstInsteadOfDividingByZero)
 {
-    EXPECT_EQ(factorial(2), 2);
-    EXPECT_EQ(factorial(3), 6);
-    EXPECT_EQ(factorial(4), 24);
-    EXPECT_EQ(factorial(5), 120);
+    EXPECT_EQ(answerOrderIndex(0.9, 0), 0);
+    EXPECT_EQ(answerOrderIndex(0.9, 6), 0);
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+// The limits a bank must keep so that a run can be built from it. The window
+// has one option per answer, lettered from A, so kMaxAnswers is also the
+// number of answer boxes and options everywhere above the bank.
+namespace BankLimits {
+constexpr int kSettingsRows = 6;
+constexpr int kMinAnswers = 2;
+constexpr int kMaxAnswers = 5;
+constexpr int kMinRunQuestions = 3;
+// Figure slots and explanation lists exist for questions 0 to 28 only.
+constexpr int kMaxRunQuestions = 29;
+// The boxes wrap text at blanks; a longer text or an unbroken run makes the
+// window lay out for seconds each time it is shown.
+constexpr int kMaxTextLength = 2000;
+constexpr int kMaxUnbrokenRun = 200;
+} // namespace BankLimits
