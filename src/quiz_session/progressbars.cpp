@@ -8,17 +8,21 @@ namespace {
 // The done part is never narrower than this.
 constexpr double kMinDoneWidth = 50;
 constexpr double kBarEndInset = 50;
-} // namespace
 
+// The bars start under the left edge of the Forward button.
 double barLeft()
 {
     return Layout::kForward.left;
 }
 
+// The bar end, and the scale of the done parts: 50 twips short of the right
+// edge of the Back button.
 double barEnd()
 {
     return Layout::kBack.width + Layout::kBack.left - kBarEndInset;
 }
+
+} // namespace
 
 Geometry geometry(int count, int n)
 {

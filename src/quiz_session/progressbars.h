@@ -5,12 +5,6 @@
 // twips, fractions kept.
 namespace ProgressBars {
 
-// The bars start under the left edge of the Forward button.
-double barLeft();
-// The bar end, and the scale of the done parts: 50 twips short of the right
-// edge of the Back button.
-double barEnd();
-
 struct Geometry
 {
     double doneLeft;

@@ -1,6 +1,6 @@
 #include "quiz_window/controls.h"
 
-#include "quiz_window/colours.h"
+#include "quiz_window/bgrcolour.h"
 #include "quiz_window/optionbutton.h"
 
 #include <QLabel>

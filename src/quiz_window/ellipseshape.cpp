@@ -1,7 +1,7 @@
 #include "quiz_window/ellipseshape.h"
 
 #include "quiz_session/twips.h"
-#include "quiz_window/colours.h"
+#include "quiz_window/bgrcolour.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -16,12 +16,9 @@ class EllipseShape : public QWidget
 public:
     EllipseShape(const Layout::Twips &place, quint32 fillBgr, QWidget *parent = nullptr);
 
-    double leftTwips() const { return m_left; }
-    double widthTwips() const { return m_width; }
     void setLeftTwips(double twips);
     void setWidthTwips(double twips);
     void setScale(const TwipsScale &scale);
-    QColor fillColour() const { return m_fill; }
     // What a screen reader reads of the bar whose done part this shape is;
     // nothing for a shape that only draws.
     QString spokenText() const { return m_spokenText; }

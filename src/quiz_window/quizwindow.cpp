@@ -8,7 +8,7 @@
 #include "quiz_session/windowfont.h"
 #include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
-#include "quiz_window/colours.h"
+#include "quiz_window/bgrcolour.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/controls.h"
 #include "quiz_window/ellipseshape.h"
@@ -115,7 +115,7 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     placeControls();
     createMenu();
     connectControls();
-    setTabOrder();
+    orderFocus();
     nameControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new FocusMarker(this);
@@ -245,7 +245,7 @@ void QuizWindow::connectControls()
         [this](int option) { operate([option](QuizSession &session) { session.answer(option); }); });
 }
 
-void QuizWindow::setTabOrder()
+void QuizWindow::orderFocus()
 {
     // Each answer is one stop: its option, whose name carries the answer.
     // The answer boxes keep their place in the order, but Tab passes them by.

@@ -48,7 +48,7 @@ private:
     void showFigure(const QImage &figure);
     void createMenu();
     void connectControls();
-    void setTabOrder();
+    void orderFocus();
     void nameControls();
 
     // Runs a pupil's operation on the session and shows the outcome. Once the

@@ -1,7 +1,7 @@
 #include "bank/figurebox.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_session/twips.h"
-#include "quiz_window/colours.h"
+#include "quiz_window/bgrcolour.h"
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/quizwindow.h"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,7 +25,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,23 @@ protected:
     }
     const QuizScreen &screen() const { return window->session().screen(); }
 
+    // A shape covers every pixel of its twips at the designed size, the
+    // fractions rounded outwards, and no more.
+    static void expectCovers(const QWidget *shape, double leftTwips, double widthTwips, const char *name)
+    {
+        const double left = leftTwips / kTwipsPerPixel;
+        const double right = (leftTwips + std::max(widthTwips, 0.0)) / kTwipsPerPixel;
+        EXPECT_EQ(shape->x(), static_cast<int>(std::floor(left))) << name;
+        EXPECT_EQ(shape->x() + shape->width(), static_cast<int>(std::ceil(right)) + 1) << name;
+    }
+
+    // The colour a shape paints at its middle, where its outline is not.
+    static QColor paintedMiddle(QWidget *shape)
+    {
+        const QImage image = shape->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    }
+
     // Every widget shows what the session's screen says.
     void expectRendered() const
     {
@@ -84,10 +105,8 @@ protected:
                 = find<EllipseShape>(QStringLiteral("%1(0)").arg(QLatin1String(name)).toLatin1().constData());
             auto *rest
                 = find<EllipseShape>(QStringLiteral("%1(1)").arg(QLatin1String(name)).toLatin1().constData());
-            EXPECT_DOUBLE_EQ(done->leftTwips(), bar.doneLeft) << name;
-            EXPECT_DOUBLE_EQ(done->widthTwips(), bar.doneWidth) << name;
-            EXPECT_DOUBLE_EQ(rest->leftTwips(), bar.restLeft) << name;
-            EXPECT_DOUBLE_EQ(rest->widthTwips(), bar.restWidth) << name;
+            expectCovers(done, bar.doneLeft, bar.doneWidth, name);
+            expectCovers(rest, bar.restLeft, bar.restWidth, name);
         };
         expectBar("Shape1", s.positionBar);
         expectBar("Shape2", s.answeredBar);
@@ -574,14 +593,18 @@ TEST_F(QuizWindowTest, ShapesTakeFractionalTwips)
     auto *shape = find<EllipseShape>("Shape1(0)");
     shape->setLeftTwips(240);
     shape->setWidthTwips(2555.95);
-    EXPECT_DOUBLE_EQ(shape->widthTwips(), 2555.95);
     // 240 to 2795.95 twips is 16 to 186.4 pixels: the widget covers them all.
     EXPECT_EQ(shape->x(), 16);
     EXPECT_GE(shape->x() + shape->width(), 187);
-    EXPECT_EQ(shape->fillColour(), fromBgr(kGreen));
-    EXPECT_EQ(find<EllipseShape>("Shape1(1)")->fillColour(), fromBgr(kCyan));
-    EXPECT_EQ(find<EllipseShape>("Shape2(0)")->fillColour(), fromBgr(kOrange));
-    EXPECT_EQ(find<EllipseShape>("Shape2(1)")->fillColour(), fromBgr(kYellow));
+    // Each shape is painted in its own colour; the narrow done parts are
+    // widened first, so that their middle is not their outline.
+    const std::pair<const char *, quint32> colours[] = { { "Shape1(0)", kGreen }, { "Shape1(1)", kCyan },
+        { "Shape2(0)", kOrange }, { "Shape2(1)", kYellow } };
+    for (const auto &[name, colour] : colours) {
+        auto *painted = find<EllipseShape>(name);
+        painted->setWidthTwips(1500);
+        EXPECT_EQ(paintedMiddle(painted), fromBgr(colour)) << name;
+    }
 }
 
 TEST_F(QuizWindowTest, InfoBoxHoldsTheHelpTextAndTheFocus)

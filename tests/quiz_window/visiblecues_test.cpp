@@ -1,7 +1,7 @@
 // What a pupil sees besides colour: the focus frame of a keyboard user, the
 // menu item that Enter would choose, review's signs and readable captions.
 // Nothing of it may show to a pupil who only uses the mouse in test mode.
-#include "quiz_window/colours.h"
+#include "quiz_window/bgrcolour.h"
 #include "quiz_window/optionbutton.h"
 #include "quiz_window/quizwindow.h"
 #include "support/sessionfixture.h"
