@@ -4,6 +4,8 @@
 
 #include "quiz_session/quizsession.h"
 
+namespace Velt {
+
 namespace {
 
 void newPupil(ActionRun &run)
@@ -112,3 +114,5 @@ const std::vector<PupilAction> &pupilActions()
     };
     return actions;
 }
+
+} // namespace Velt

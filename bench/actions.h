@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace Velt {
+
 // What the actions of one benchmark share: the random source of every run
 // they start, and the pupil, kept from one action to the next as long as the
 // action can be taken again where the last one left off.
@@ -30,3 +32,5 @@ struct PupilAction
 // The run start, showing a position, one answer, Forward, Forward onto a
 // figure not shown before, Evaluate and one review step, in this order.
 const std::vector<PupilAction> &pupilActions();
+
+} // namespace Velt

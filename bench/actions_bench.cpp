@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
+namespace Velt {
+
 namespace {
 
 void measureTime(benchmark::State &state, const PupilAction &action)
@@ -44,6 +46,10 @@ void countInstructions(const PupilAction &action)
 }
 
 } // namespace
+
+} // namespace Velt
+
+using namespace Velt;
 
 int main(int argc, char *argv[])
 {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace Velt {
+
 bool FirstPaintExit::eventFilter(QObject *watched, QEvent *event)
 {
     // Every widget of a frame is painted and the frame flushed before the
@@ -26,3 +28,5 @@ void FirstPaintExit::report()
     std::fflush(stdout);
     std::_Exit(0);
 }
+
+} // namespace Velt

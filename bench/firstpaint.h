@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace Velt {
+
 // Ends the process as soon as its first frame is on the screen. It prints
 // "painted <ns>", the reading of the monotonic clock at that moment, so that
 // whoever started the process can tell how long the way to the first frame
@@ -21,3 +23,5 @@ private:
 
     bool m_painted = false;
 };
+
+} // namespace Velt

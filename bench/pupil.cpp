@@ -14,6 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 [[noreturn]] void fail(const QString &why)
@@ -27,7 +31,7 @@ QuestionBank readBenchBank()
     const QString folder = QString::fromLatin1(kShippedBankFolder);
     BankFileRead read = readBankFolder(folder, FigureReading::AsCompiledIn);
     if (!read.faults.isEmpty())
-        fail(QStringLiteral("The shipped test cannot be read: ") + read.faults.join(u'\n'));
+        fail(u"The shipped test cannot be read: "_s + read.faults.join(u'\n'));
     read.file.settings[SettingsRow::kReviewButtons].back() = u'1';
     return QuestionBank(read.file, folder);
 }
@@ -125,7 +129,7 @@ QAbstractButton *Pupil::control(const char *designName, int index) const
     const QString name = index < 0 ? pattern : pattern.arg(index);
     auto *button = m_window.findChild<QAbstractButton *>(name);
     if (!button)
-        fail(QStringLiteral("The window has no control named ") + name);
+        fail(u"The window has no control named "_s + name);
     return button;
 }
 
@@ -133,7 +137,9 @@ QAbstractButton *Pupil::control(const char *designName, int index) const
 void Pupil::click(QAbstractButton *button)
 {
     if (!button->isVisible() || !button->isEnabled())
-        fail(QStringLiteral("The pupil cannot click ") + button->objectName() + QStringLiteral(" now."));
+        fail(u"The pupil cannot click "_s + button->objectName() + u" now."_s);
     button->click();
     settle();
 }
+
+} // namespace Velt

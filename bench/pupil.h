@@ -10,6 +10,9 @@
 #include <random>
 
 class QAbstractButton;
+
+namespace Velt {
+
 class QuestionBank;
 
 // The shipped test with review's own Forward and Back switched on, which the
@@ -64,3 +67,5 @@ private:
     QAbstractButton *m_reviewForward = nullptr;
     QAbstractButton *m_reviewBack = nullptr;
 };
+
+} // namespace Velt

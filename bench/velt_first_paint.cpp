@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+using namespace Velt;
+
 int main(int argc, char *argv[])
 {
     keepSessionBusFromAutolaunching();

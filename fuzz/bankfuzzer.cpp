@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Spreads a run's draws over [0, 1) from a start that differs from bank to
@@ -46,7 +50,7 @@ const QTemporaryDir &bankFolder()
 
 void copyFigures(const QDir &from, const QDir &to)
 {
-    for (const QString &name : from.entryList({ QStringLiteral("*.jpg") }, QDir::Files)) {
+    for (const QString &name : from.entryList({ u"*.jpg"_s }, QDir::Files)) {
         if (!QFile::copy(from.filePath(name), to.filePath(name)))
             std::abort();
     }
@@ -54,7 +58,7 @@ void copyFigures(const QDir &from, const QDir &to)
 
 void writeBankJson(const std::uint8_t *data, std::size_t size)
 {
-    QFile file(QDir(bankFolder().path()).filePath(QStringLiteral("bank.json")));
+    QFile file(QDir(bankFolder().path()).filePath(u"bank.json"_s));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size))
             != static_cast<qint64>(size))
@@ -89,6 +93,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     copyFigures(QDir(QStringLiteral(VELT_FUZZ_FIGURE_DIR)), QDir(bankFolder().path()));
     return 0;
 }
+
+} // namespace Velt
+
+using namespace Velt;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+namespace Velt {
+
 namespace {
 
 bool isSet(const char *name)
@@ -17,6 +19,10 @@ bool isSet(const char *name)
 }
 
 } // namespace
+
+} // namespace Velt
+
+using namespace Velt;
 
 int main(int argc, char *argv[])
 {

@@ -5,6 +5,10 @@
 #include <QJsonObject>
 #include <QProcess>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kPatienceMs = 30 * 60'000;
@@ -26,17 +30,17 @@ QList<ActionTime> timeActions(const QString &actionBench, const QStringList &ben
 {
     QProcess bench;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     bench.setProcessEnvironment(environment);
     bench.setStandardErrorFile(QProcess::nullDevice());
     bench.start(actionBench,
-        QStringList { QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=3"),
-            QStringLiteral("--benchmark_report_aggregates_only=true") }
+        QStringList { u"--benchmark_format=json"_s, u"--benchmark_repetitions=3"_s,
+            u"--benchmark_report_aggregates_only=true"_s }
             + benchmarkOptions);
     if (!bench.waitForFinished(kPatienceMs) || bench.exitStatus() != QProcess::NormalExit
         || bench.exitCode() != 0) {
         bench.kill();
-        error = QStringLiteral("%1 failed").arg(actionBench);
+        error = u"%1 failed"_s.arg(actionBench);
         return {};
     }
     QList<ActionTime> medians;
@@ -50,6 +54,8 @@ QList<ActionTime> timeActions(const QString &actionBench, const QStringList &ben
         medians.append({ name, toNanoseconds(run[u"real_time"].toDouble(), run[u"time_unit"].toString()) });
     }
     if (medians.isEmpty())
-        error = QStringLiteral("%1 reported no time").arg(actionBench);
+        error = u"%1 reported no time"_s.arg(actionBench);
     return medians;
 }
+
+} // namespace Velt

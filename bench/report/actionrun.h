@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Velt {
+
 struct ActionTime
 {
     QString name;
@@ -14,3 +16,5 @@ struct ActionTime
 // Empty, with the reason in error, when the bench fails.
 QList<ActionTime> timeActions(
     const QString &actionBench, const QStringList &benchmarkOptions, QString &error);
+
+} // namespace Velt

@@ -8,6 +8,10 @@
 #include <climits>
 #include <optional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kPatienceMs = 30 * 60'000;
@@ -45,35 +49,35 @@ int partNumber(const QString &path, const QString &processFile)
 
 bool valgrindIsPresent()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty();
+    return !QStandardPaths::findExecutable(u"valgrind"_s).isEmpty();
 }
 
 QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStringList &callgrindOptions,
     const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error)
 {
-    for (const QString &old : folder.entryList({ stem + QStringLiteral(".*") }, QDir::Files))
+    for (const QString &old : folder.entryList({ stem + u".*"_s }, QDir::Files))
         QFile::remove(folder.filePath(old));
     QProcess valgrind;
     valgrind.setProcessEnvironment(environment);
     valgrind.setStandardOutputFile(QProcess::nullDevice());
     valgrind.setStandardErrorFile(QProcess::nullDevice());
-    QStringList arguments { QStringLiteral("--tool=callgrind"),
-        QStringLiteral("--callgrind-out-file=%1.%p").arg(folder.filePath(stem)) };
+    QStringList arguments { u"--tool=callgrind"_s,
+        u"--callgrind-out-file=%1.%p"_s.arg(folder.filePath(stem)) };
     arguments << callgrindOptions << program;
-    valgrind.start(QStringLiteral("valgrind"), arguments);
+    valgrind.start(u"valgrind"_s, arguments);
     if (!valgrind.waitForStarted()) {
-        error = QStringLiteral("valgrind could not be started");
+        error = u"valgrind could not be started"_s;
         return {};
     }
-    const QString processFile = folder.filePath(QStringLiteral("%1.%2").arg(stem).arg(valgrind.processId()));
+    const QString processFile = folder.filePath(u"%1.%2"_s.arg(stem).arg(valgrind.processId()));
     if (!valgrind.waitForFinished(kPatienceMs) || valgrind.exitStatus() != QProcess::NormalExit
         || valgrind.exitCode() != 0) {
         valgrind.kill();
-        error = QStringLiteral("%1 failed under callgrind").arg(program);
+        error = u"%1 failed under callgrind"_s.arg(program);
         return {};
     }
     QStringList paths;
-    for (const QString &name : folder.entryList({ stem + QStringLiteral(".*") }, QDir::Files)) {
+    for (const QString &name : folder.entryList({ stem + u".*"_s }, QDir::Files)) {
         const QString path = folder.filePath(name);
         if (path == processFile || path.startsWith(processFile + u'.'))
             paths << path;
@@ -87,6 +91,8 @@ QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStri
             profiles << *profile;
     }
     if (profiles.isEmpty())
-        error = QStringLiteral("callgrind wrote no profile of %1").arg(program);
+        error = u"callgrind wrote no profile of %1"_s.arg(program);
     return profiles;
 }
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Velt {
+
 // A profile callgrind wrote: at the end of the program, or when the program
 // asked for one by name.
 struct CallgrindProfile
@@ -23,3 +25,5 @@ bool valgrindIsPresent();
 // files stay in folder, named after stem, for callgrind_annotate.
 QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStringList &callgrindOptions,
     const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error);
+
+} // namespace Velt

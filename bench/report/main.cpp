@@ -18,6 +18,10 @@
 #include <cstdio>
 #include <vector>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Programs
@@ -48,12 +52,12 @@ double median(std::vector<double> values)
 Programs besideThisOne()
 {
     const QDir here(QCoreApplication::applicationDirPath());
-    Programs programs { here.filePath(QStringLiteral("floor-first-paint")),
-        here.filePath(QStringLiteral("velt-first-paint")),
-        here.filePath(QStringLiteral("velt-action-bench")) };
+    Programs programs { here.filePath(u"floor-first-paint"_s),
+        here.filePath(u"velt-first-paint"_s),
+        here.filePath(u"velt-action-bench"_s) };
     for (const QString &program : { programs.floor, programs.velt, programs.actions }) {
         if (!QFileInfo(program).isExecutable())
-            fail(program + QStringLiteral(" is missing: build the bench first (make bench)."));
+            fail(program + u" is missing: build the bench first (make bench)."_s);
     }
     return programs;
 }
@@ -70,7 +74,7 @@ StartupSample startOnce(const QString &program)
 // Both programs in turns, so that a busy moment of the machine falls on both.
 void measureStarts(const Programs &programs, int runs, BenchFigures &figures)
 {
-    progress(QStringLiteral("Starting both programs %1 times each, in turns…").arg(runs));
+    progress(u"Starting both programs %1 times each, in turns…"_s.arg(runs));
     startOnce(programs.floor);
     startOnce(programs.velt);
     std::vector<double> floorPaint, veltPaint, floorMemory, veltMemory;
@@ -98,7 +102,7 @@ double instructionsToFirstPaint(const QString &program, const QDir &profiles)
         QString error;
         const QList<CallgrindProfile> found
             = profileWithCallgrind(program, {}, QProcessEnvironment::systemEnvironment(), profiles,
-                QStringLiteral("%1-%2").arg(QFileInfo(program).fileName()).arg(start), error);
+                u"%1-%2"_s.arg(QFileInfo(program).fileName()).arg(start), error);
         if (found.isEmpty())
             fail(error);
         counts.push_back(static_cast<double>(found.last().instructions));
@@ -110,18 +114,18 @@ double instructionsToFirstPaint(const QString &program, const QDir &profiles)
 QMap<QString, double> instructionsPerAction(const QString &actionBench, const QDir &profiles)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     QString error;
     const QList<CallgrindProfile> found
-        = profileWithCallgrind(actionBench, { QStringLiteral("--collect-atstart=no") }, environment, profiles,
-            QStringLiteral("velt-action-bench"), error);
+        = profileWithCallgrind(actionBench, { u"--collect-atstart=no"_s }, environment, profiles,
+            u"velt-action-bench"_s, error);
     if (found.isEmpty())
         fail(error);
     QMap<QString, double> perAction;
     for (const CallgrindProfile &profile : found) {
-        const int times = profile.trigger.section(QStringLiteral("/times:"), 1).toInt();
+        const int times = profile.trigger.section(u"/times:"_s, 1).toInt();
         if (times > 0)
-            perAction.insert(profile.trigger.section(QStringLiteral("/times:"), 0, 0),
+            perAction.insert(profile.trigger.section(u"/times:"_s, 0, 0),
                 static_cast<double>(profile.instructions) / times);
     }
     return perAction;
@@ -129,22 +133,26 @@ QMap<QString, double> instructionsPerAction(const QString &actionBench, const QD
 
 } // namespace
 
+} // namespace Velt
+
+using namespace Velt;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-        QStringLiteral("Starts of each program (at least 10 for figures)."), QStringLiteral("n"),
-        QStringLiteral("15"));
+    const QCommandLineOption runsOption(u"runs"_s,
+        u"Starts of each program (at least 10 for figures)."_s, u"n"_s,
+        u"15"_s);
     const QCommandLineOption smokeOption(
-        QStringLiteral("smoke"), QStringLiteral("Run every part once and briefly, without callgrind."));
+        u"smoke"_s, u"Run every part once and briefly, without callgrind."_s);
     parser.addOptions({ runsOption, smokeOption });
     parser.process(application);
     const bool smoke = parser.isSet(smokeOption);
     const int runs = smoke ? 1 : parser.value(runsOption).toInt();
     if (runs < 1)
-        fail(QStringLiteral("--runs needs a number of starts"));
+        fail(u"--runs needs a number of starts"_s);
 
     // The programs choose their platform as they would on a desktop.
     qunsetenv("QT_QPA_PLATFORM");
@@ -154,25 +162,25 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        fail(QStringLiteral("no DISPLAY: run it under xvfb-run, as `make bench` does."));
+        fail(u"no DISPLAY: run it under xvfb-run, as `make bench` does."_s);
 
     const Programs programs = besideThisOne();
     BenchFigures figures;
     measureStarts(programs, runs, figures);
 
-    progress(QStringLiteral("Timing the actions on the offscreen window…"));
+    progress(u"Timing the actions on the offscreen window…"_s);
     QString error;
     const QList<ActionTime> times = timeActions(programs.actions,
-        smoke ? QStringList { QStringLiteral("--benchmark_min_time=0.001") } : QStringList {}, error);
+        smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
     if (times.isEmpty())
         fail(error);
 
     QMap<QString, double> actionInstructions;
-    const QDir profiles(QCoreApplication::applicationDirPath() + QStringLiteral("/profiles"));
+    const QDir profiles(QCoreApplication::applicationDirPath() + u"/profiles"_s);
     const bool counting = !smoke && valgrindIsPresent();
     if (counting) {
-        profiles.mkpath(QStringLiteral("."));
-        progress(QStringLiteral("Counting instructions with callgrind…"));
+        profiles.mkpath(u"."_s);
+        progress(u"Counting instructions with callgrind…"_s);
         figures.profiledStarts = kProfiledStarts;
         figures.instructions = Pair { instructionsToFirstPaint(programs.floor, profiles),
             instructionsToFirstPaint(programs.velt, profiles) };

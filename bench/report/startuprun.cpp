@@ -12,6 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kPatienceMs = 60'000;
@@ -48,7 +52,7 @@ std::optional<StartupSample> measureStartup(const QString &program, QString &err
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        error = QStringLiteral("no pipe for %1").arg(program);
+        error = u"no pipe for %1"_s.arg(program);
         return std::nullopt;
     }
     posix_spawn_file_actions_t actions;
@@ -66,7 +70,7 @@ std::optional<StartupSample> measureStartup(const QString &program, QString &err
     close(pipeEnds[1]);
     if (spawned != 0) {
         close(pipeEnds[0]);
-        error = QStringLiteral("%1 could not be started").arg(program);
+        error = u"%1 could not be started"_s.arg(program);
         return std::nullopt;
     }
     const QByteArray output = readAll(pipeEnds[0], child);
@@ -77,7 +81,7 @@ std::optional<StartupSample> measureStartup(const QString &program, QString &err
     wait4(child, &status, 0, &usage);
     const QByteArray painted = output.trimmed();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !painted.startsWith("painted ")) {
-        error = QStringLiteral("%1 ended without painting a frame (status %2, output \"%3\")")
+        error = u"%1 ended without painting a frame (status %2, output \"%3\")"_s
                     .arg(program)
                     .arg(status)
                     .arg(QString::fromLocal8Bit(painted));
@@ -88,3 +92,5 @@ std::optional<StartupSample> measureStartup(const QString &program, QString &err
     sample.peakResidentMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return sample;
 }
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Velt {
+
 // One start of a program that prints "painted <ns>" at its first frame, as
 // the first-paint programs of the bench do.
 struct StartupSample
@@ -16,3 +18,5 @@ struct StartupSample
 // Starts the program and waits for its first frame and its end. Empty, with
 // the reason in error, when it fails or does not paint within a minute.
 std::optional<StartupSample> measureStartup(const QString &program, QString &error);
+
+} // namespace Velt

@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kFirstPaintTarget = 1.20;
@@ -16,7 +20,7 @@ constexpr double kFirstFigureShareTarget = 0.05;
 
 QString row(const QStringList &cells)
 {
-    return QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |\n");
+    return u"| "_s + cells.join(u" | "_s) + u" |\n"_s;
 }
 
 QString fixed(double value, int decimals)
@@ -26,21 +30,21 @@ QString fixed(double value, int decimals)
 
 QString met(bool holds)
 {
-    return holds ? QStringLiteral("yes") : QStringLiteral("no");
+    return holds ? u"yes"_s : u"no"_s;
 }
 
 QString ratioRow(const QString &measure, const Pair &pair, const QString &unit, double scale, double target)
 {
     const double ratio = pair.velt / pair.floor;
     return row({ measure, fixed(pair.floor / scale, 1) + unit, fixed(pair.velt / scale, 1) + unit,
-        fixed(ratio, 2), QStringLiteral("≤ ") + fixed(target, 2), met(ratio <= target) });
+        fixed(ratio, 2), u"≤ "_s + fixed(target, 2), met(ratio <= target) });
 }
 
 QString duration(double nanoseconds)
 {
     if (nanoseconds >= 1e6)
-        return fixed(nanoseconds / 1e6, 2) + QStringLiteral(" ms");
-    return fixed(nanoseconds / 1e3, 1) + QStringLiteral(" µs");
+        return fixed(nanoseconds / 1e6, 2) + u" ms"_s;
+    return fixed(nanoseconds / 1e3, 1) + u" µs"_s;
 }
 
 QString actionRow(const ActionFigures &action, const std::optional<Pair> &startInstructions)
@@ -49,43 +53,45 @@ QString actionRow(const ActionFigures &action, const std::optional<Pair> &startI
     if (action.nanoseconds)
         cost << duration(*action.nanoseconds);
     if (action.instructions)
-        cost << fixed(*action.instructions / 1e6, 2) + QStringLiteral(" M instr.");
+        cost << fixed(*action.instructions / 1e6, 2) + u" M instr."_s;
     const bool targeted = action.name == QLatin1String(kFirstFigureForward);
-    QString share = QStringLiteral("—");
-    QString holds = QStringLiteral("—");
+    QString share = u"—"_s;
+    QString holds = u"—"_s;
     if (action.instructions && startInstructions) {
         const double part = *action.instructions / startInstructions->velt;
-        share = fixed(part * 100, 2) + QStringLiteral(" % of start");
+        share = fixed(part * 100, 2) + u" % of start"_s;
         if (targeted)
             holds = met(part < kFirstFigureShareTarget);
     }
     const QString target = targeted
-        ? QStringLiteral("< ") + fixed(kFirstFigureShareTarget * 100, 0) + QStringLiteral(" %")
-        : QStringLiteral("—");
-    return row({ QStringLiteral("Action: ") + action.name, QStringLiteral("—"),
-        cost.join(QStringLiteral(", ")), share, target, holds });
+        ? u"< "_s + fixed(kFirstFigureShareTarget * 100, 0) + u" %"_s
+        : u"—"_s;
+    return row({ u"Action: "_s + action.name, u"—"_s,
+        cost.join(u", "_s), share, target, holds });
 }
 
 } // namespace
 
 QString benchTable(const BenchFigures &figures)
 {
-    QString table = row({ QStringLiteral("Measure"), QStringLiteral("Floor"), QStringLiteral("VELT"),
-        QStringLiteral("VELT ÷ floor"), QStringLiteral("Target"), QStringLiteral("Met") });
-    table += QStringLiteral("|---|--:|--:|--:|--:|---|\n");
-    table += ratioRow(QStringLiteral("First paint under Xvfb, median of %1").arg(figures.runs),
-        figures.firstPaintMs, QStringLiteral(" ms"), 1, kFirstPaintTarget);
-    table += ratioRow(QStringLiteral("Peak resident memory, median"), figures.peakResidentMiB,
-        QStringLiteral(" MiB"), 1, kMemoryTarget);
+    QString table = row({ u"Measure"_s, u"Floor"_s, u"VELT"_s,
+        u"VELT ÷ floor"_s, u"Target"_s, u"Met"_s });
+    table += u"|---|--:|--:|--:|--:|---|\n"_s;
+    table += ratioRow(u"First paint under Xvfb, median of %1"_s.arg(figures.runs),
+        figures.firstPaintMs, u" ms"_s, 1, kFirstPaintTarget);
+    table += ratioRow(u"Peak resident memory, median"_s, figures.peakResidentMiB,
+        u" MiB"_s, 1, kMemoryTarget);
     if (figures.instructions)
         table += ratioRow(
-            QStringLiteral("Instructions, start to first paint, median of %1").arg(figures.profiledStarts),
-            *figures.instructions, QStringLiteral(" M"), 1e6, kInstructionTarget);
+            u"Instructions, start to first paint, median of %1"_s.arg(figures.profiledStarts),
+            *figures.instructions, u" M"_s, 1e6, kInstructionTarget);
     else
-        table += row({ QStringLiteral("Instructions, start to first paint"), QStringLiteral("—"),
-            QStringLiteral("—"), QStringLiteral("not counted"),
-            QStringLiteral("≤ ") + fixed(kInstructionTarget, 2), QStringLiteral("—") });
+        table += row({ u"Instructions, start to first paint"_s, u"—"_s,
+            u"—"_s, u"not counted"_s,
+            u"≤ "_s + fixed(kInstructionTarget, 2), u"—"_s });
     for (const ActionFigures &action : figures.actions)
         table += actionRow(action, figures.instructions);
     return table;
 }
+
+} // namespace Velt

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Velt {
+
 // A figure measured for the floor program and for VELT.
 struct Pair
 {
@@ -33,3 +35,5 @@ struct BenchFigures
 // The table `make bench` prints, in Markdown, with each figure's target and
 // whether it holds.
 QString benchTable(const BenchFigures &figures);
+
+} // namespace Velt

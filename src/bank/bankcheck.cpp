@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The last character whole, a character beyond U+FFFF being two units.
@@ -56,15 +60,14 @@ void checkText(const QString &text, const QString &label, QStringList &faults)
     using namespace BankLimits;
     const QList<uint> characters = text.toUcs4();
     reportFirst(characters, isForbiddenControl,
-        QStringLiteral(
-            "%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."),
+        u"%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."_s,
         label, faults);
     reportFirst(characters, isBidiControl,
-        QStringLiteral("%1: знак за посока на писането %2 на позиция %3; с него прозорецът показва текста в "
-                       "друг ред, а не както е записан."),
+        u"%1: знак за посока на писането %2 на позиция %3; с него прозорецът показва текста в "
+                       "друг ред, а не както е записан."_s,
         label, faults);
     if (characters.size() > kMaxTextLength) {
-        faults << QStringLiteral("%1: текстът е дълъг %2 знака, а може да е най-много %3.")
+        faults << u"%1: текстът е дълъг %2 знака, а може да е най-много %3."_s
                       .arg(label)
                       .arg(characters.size())
                       .arg(kMaxTextLength);
@@ -74,8 +77,8 @@ void checkText(const QString &text, const QString &label, QStringList &faults)
         if (i < characters.size() && !breaksLine(characters.at(i)))
             continue;
         if (i - runStart > kMaxUnbrokenRun) {
-            faults << QStringLiteral("%1: %2 знака подред без интервал, от позиция %3; прозорецът може да "
-                                     "пренесе на нов ред най-много %4.")
+            faults << u"%1: %2 знака подред без интервал, от позиция %3; прозорецът може да "
+                                     "пренесе на нов ред най-много %4."_s
                           .arg(label)
                           .arg(i - runStart)
                           .arg(runStart + 1)
@@ -88,7 +91,7 @@ void checkText(const QString &text, const QString &label, QStringList &faults)
 
 QString rowLabel(const QString &label, qsizetype row)
 {
-    return QStringLiteral("%1, ред %2").arg(label).arg(row + 1);
+    return u"%1, ред %2"_s.arg(label).arg(row + 1);
 }
 
 void checkTexts(const QStringList &texts, const QString &label, QStringList &faults)
@@ -113,7 +116,7 @@ void checkVisible(const QString &text, const QString &label, QStringList &faults
         }
     }
     faults
-        << QStringLiteral("%1: няма нито един видим знак, а само %2.").arg(label, codePointNames(distinct));
+        << u"%1: няма нито един видим знак, а само %2."_s.arg(label, codePointNames(distinct));
 }
 
 // A text that is empty or only blanks has a message of its own kind, made
@@ -132,11 +135,11 @@ void checkTitle(const QStringList &settings, QStringList &faults)
 {
     if (settings.size() <= SettingsRow::kTitle)
         return;
-    const QString label = rowLabel(QStringLiteral("Настройки"), SettingsRow::kTitle);
+    const QString label = rowLabel(u"Настройки"_s, SettingsRow::kTitle);
     checkShown(
         settings.at(SettingsRow::kTitle), label,
         [&label] {
-            return QStringLiteral("%1: липсва заглавието на теста или е само от интервали.").arg(label);
+            return u"%1: липсва заглавието на теста или е само от интервали."_s.arg(label);
         },
         faults);
 }
@@ -153,10 +156,10 @@ void checkSwitches(const QStringList &settings, QStringList &faults)
         const QString &line = settings.at(row);
         if (line.endsWith(u'0') || line.endsWith(u'1'))
             continue;
-        const QString last = line.isEmpty() ? QStringLiteral("редът е празен")
-                                            : QStringLiteral("е ") + quotedText(lastCharacter(line));
-        faults << QStringLiteral("Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
-                                 "(включено), а %3.")
+        const QString last = line.isEmpty() ? u"редът е празен"_s
+                                            : u"е "_s + quotedText(lastCharacter(line));
+        faults << u"Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
+                                 "(включено), а %3."_s
                       .arg(row + 1)
                       .arg(quotedText(line), last);
     }
@@ -164,7 +167,7 @@ void checkSwitches(const QStringList &settings, QStringList &faults)
 
 QString namesOrNothing(const QList<uint> &characters)
 {
-    return characters.isEmpty() ? QStringLiteral("нищо") : codePointNames(characters);
+    return characters.isEmpty() ? u"нищо"_s : codePointNames(characters);
 }
 
 // Where a text parts from one it looks like: "на позиция 6 отговор 2 има
@@ -176,7 +179,7 @@ QString differencePhrase(
     const TextDifference difference = differenceOf(text, other);
     if (difference.onlyFirst.isEmpty() && !difference.onlySecond.isEmpty())
         return differencePhrase(other, otherName, text, name);
-    return QStringLiteral("на позиция %1 %2 има %3, а %4 – %5")
+    return u"на позиция %1 %2 има %3, а %4 – %5"_s
         .arg(difference.position + 1)
         .arg(name, codePointNames(difference.onlyFirst), otherName, namesOrNothing(difference.onlySecond));
 }
@@ -209,9 +212,9 @@ void checkLookAlikeAnswers(
             firstOfForm.insert(forms.at(row), row);
             continue;
         }
-        const QString firstName = QStringLiteral("отговор %1").arg(*first + 1);
-        const QString secondName = QStringLiteral("отговор %1").arg(row + 1);
-        faults << QStringLiteral("%1: %2 %3 и %4 %5 изглеждат еднакво, но %6.")
+        const QString firstName = u"отговор %1"_s.arg(*first + 1);
+        const QString secondName = u"отговор %1"_s.arg(row + 1);
+        faults << u"%1: %2 %3 и %4 %5 изглеждат еднакво, но %6."_s
                       .arg(label, firstName, quotedText(answers.at(*first)), secondName, quotedText(answer),
                           differencePhrase(answer, secondName, answers.at(*first), firstName));
     }
@@ -225,32 +228,31 @@ QString lookAlikeHint(const QString &key, const QStringList &answers, const QStr
     const qsizetype row = form.isEmpty() ? -1 : forms.indexOf(form);
     if (row < 0)
         return QString();
-    return QStringLiteral("; изглежда като отговор %1 %2, но %3")
+    return u"; изглежда като отговор %1 %2, но %3"_s
         .arg(row + 1)
         .arg(quotedText(answers.at(row)),
             differencePhrase(
-                key, QStringLiteral("верният отговор"), answers.at(row), QStringLiteral("отговорът")));
+                key, u"верният отговор"_s, answers.at(row), u"отговорът"_s));
 }
 
 void checkKey(
     const BankQuestion &question, const QStringList &forms, const QString &label, QStringList &faults)
 {
     if (!question.key) {
-        faults << QStringLiteral("%1: липсва верният отговор (key).").arg(label);
+        faults << u"%1: липсва верният отговор (key)."_s.arg(label);
         return;
     }
     const QString &key = *question.key;
     if (key.isEmpty()) {
-        faults << QStringLiteral("%1: верният отговор (key) е празен.").arg(label);
+        faults << u"%1: верният отговор (key) е празен."_s.arg(label);
         return;
     }
     // A key that matches no answer makes the question impossible to answer
     // right; the match is exact because the run compares texts exactly.
     if (!question.answers.contains(key)) {
-        faults << QStringLiteral(
-            "%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3.")
+        faults << u"%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3."_s
                       .arg(label, quotedText(key), lookAlikeHint(key, question.answers, forms));
-        checkText(key, QStringLiteral("%1, верен отговор").arg(label), faults);
+        checkText(key, u"%1, верен отговор"_s.arg(label), faults);
     }
 }
 
@@ -258,13 +260,13 @@ void checkKey(
 // figure without one leaves that pupil without the data of the question.
 void checkFigureText(const BankQuestion &question, const QString &label, QStringList &faults)
 {
-    const QString textLabel = QStringLiteral("%1, описание на чертежа").arg(label);
+    const QString textLabel = u"%1, описание на чертежа"_s.arg(label);
     if (!question.figureFile.isEmpty())
         checkShown(
             question.figureText, textLabel,
             [&] {
-                return QStringLiteral("%1: чертежът %2 няма описание с думи (figureText) за ученик, който не "
-                                      "вижда чертежа.")
+                return u"%1: чертежът %2 няма описание с думи (figureText) за ученик, който не "
+                                      "вижда чертежа."_s
                     .arg(label, quotedName(question.figureFile));
             },
             faults);
@@ -288,10 +290,10 @@ void checkAnswerCount(const BankQuestion &question, const QString &label, QStrin
     using namespace BankLimits;
     const auto answers = question.answers.size();
     if (answers < kMinAnswers || answers > kMaxAnswers)
-        faults << QStringLiteral("%1: има %2, а трябва да са от %3 до %4.")
+        faults << u"%1: има %2, а трябва да са от %3 до %4."_s
                       .arg(label)
-                      .arg(answers == 1 ? QStringLiteral("1 отговор")
-                                        : QStringLiteral("%1 отговора").arg(answers))
+                      .arg(answers == 1 ? u"1 отговор"_s
+                                        : u"%1 отговора"_s.arg(answers))
                       .arg(kMinAnswers)
                       .arg(kMaxAnswers);
 }
@@ -299,7 +301,7 @@ void checkAnswerCount(const BankQuestion &question, const QString &label, QStrin
 void checkSettingsRows(const BankFile &bank, QStringList &faults)
 {
     if (bank.settings.size() != BankLimits::kSettingsRows)
-        faults << QStringLiteral("Настройките трябва да са %1 реда, а са %2.")
+        faults << u"Настройките трябва да са %1 реда, а са %2."_s
                       .arg(BankLimits::kSettingsRows)
                       .arg(bank.settings.size());
 }
@@ -309,8 +311,8 @@ void checkRunCount(const BankFile &bank, QStringList &faults)
     using namespace BankLimits;
     const int runCount = runQuestionCount(bank);
     if (runCount < kMinRunQuestions || runCount > kMaxRunQuestions)
-        faults << QStringLiteral("Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
-                                 "проверка за налучкване, а има %3.")
+        faults << u"Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
+                                 "проверка за налучкване, а има %3."_s
                       .arg(kMinRunQuestions)
                       .arg(kMaxRunQuestions)
                       .arg(runCount);
@@ -319,22 +321,22 @@ void checkRunCount(const BankFile &bank, QStringList &faults)
 void checkQuestion(const BankQuestion &question, const QString &label, bool phraseMode, QStringList &faults)
 {
     using namespace BankLimits;
-    const QString textLabel = QStringLiteral("%1, текст").arg(label);
+    const QString textLabel = u"%1, текст"_s.arg(label);
     checkShown(
         question.text, textLabel,
         [&label] {
-            return QStringLiteral("%1: липсва текстът на въпроса или е само от интервали.").arg(label);
+            return u"%1: липсва текстът на въпроса или е само от интервали."_s.arg(label);
         },
         faults);
     checkText(question.text, textLabel, faults);
 
     checkAnswerCount(question, label, faults);
     for (qsizetype row = 0; row < question.answers.size(); ++row) {
-        const QString answerLabel = QStringLiteral("%1, отговор %2").arg(label).arg(row + 1);
+        const QString answerLabel = u"%1, отговор %2"_s.arg(label).arg(row + 1);
         checkShown(
             question.answers.at(row), answerLabel,
             [&answerLabel] {
-                return QStringLiteral("%1: отговорът е празен или само от интервали.").arg(answerLabel);
+                return u"%1: отговорът е празен или само от интервали."_s.arg(answerLabel);
             },
             faults);
         checkText(question.answers.at(row), answerLabel, faults);
@@ -343,11 +345,11 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
     checkLookAlikeAnswers(question.answers, forms, label, faults);
     checkKey(question, forms, label, faults);
     checkFigureText(question, label, faults);
-    checkExplanation(question.explanation, QStringLiteral("%1, обяснение").arg(label), faults);
+    checkExplanation(question.explanation, u"%1, обяснение"_s.arg(label), faults);
 
     if (phraseMode && !question.text.contains(u'_'))
-        faults << QStringLiteral("%1: в режим на фраза текстът трябва да съдържа празно място, "
-                                 "означено с „_“.")
+        faults << u"%1: в режим на фраза текстът трябва да съдържа празно място, "
+                                 "означено с „_“."_s
                       .arg(label);
 }
 
@@ -364,9 +366,9 @@ QStringList checkBank(const BankFile &bank)
     QStringList faults;
     checkSettingsRows(bank, faults);
     checkSwitches(bank.settings, faults);
-    checkTexts(bank.settings, QStringLiteral("Настройки"), faults);
+    checkTexts(bank.settings, u"Настройки"_s, faults);
     checkTitle(bank.settings, faults);
-    checkTexts(bank.note, QStringLiteral("Бележка"), faults);
+    checkTexts(bank.note, u"Бележка"_s, faults);
     checkRunCount(bank, faults);
 
     const bool phraseMode = readSettings(bank.settings).phraseMode;
@@ -391,8 +393,8 @@ QStringList bankWarnings(const BankFile &bank)
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q) {
         const BankQuestion &question = bank.questions.at(q);
         if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
-            warnings << QStringLiteral("%1: има описание на чертеж (figureText), но няма чертеж (figure); "
-                                       "описанието няма да се използва.")
+            warnings << u"%1: има описание на чертеж (figureText), но няма чертеж (figure); "
+                                       "описанието няма да се използва."_s
                             .arg(questionLabel(q));
         const QStringList &answers = question.answers;
         QHash<QString, qsizetype> firstRow;
@@ -402,7 +404,7 @@ QStringList bankWarnings(const BankFile &bank)
                 firstRow.insert(answers.at(row), row);
                 continue;
             }
-            warnings << QStringLiteral("%1: отговор %2 е същият като отговор %3 (%4).")
+            warnings << u"%1: отговор %2 е същият като отговор %3 (%4)."_s
                             .arg(questionLabel(q))
                             .arg(row + 1)
                             .arg(*first + 1)
@@ -411,3 +413,5 @@ QStringList bankWarnings(const BankFile &bank)
     }
     return warnings;
 }
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+namespace Velt {
+
 // The number of questions a run of this bank holds, the copy that the
 // guessing check adds included.
 int runQuestionCount(const BankFile &bank);
@@ -23,3 +25,5 @@ QStringList checkRunShape(const BankFile &bank);
 // What a run copes with but a teacher most likely did not mean, such as two
 // identical answers in one question.
 QStringList bankWarnings(const BankFile &bank);
+
+} // namespace Velt

@@ -14,6 +14,10 @@
 
 #include <algorithm>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isNameCharacter(QChar c)
@@ -31,16 +35,16 @@ bool leadsOutOf(const QFileInfo &info, const QDir &folder)
 
 QString scansFault(int scans)
 {
-    return QStringLiteral("е записан на %1 части (scans), а може да има най-много %2: всяка част се разчита "
+    return u"е записан на %1 части (scans), а може да има най-много %2: всяка част се разчита "
                           "през цялата картина, а това забавя проверката при всяко строене; "
-                          "запазете го отново като обикновен (непрогресивен) JPEG")
+                          "запазете го отново като обикновен (непрогресивен) JPEG"_s
         .arg(scans)
         .arg(FigureLimits::kMaxScans);
 }
 
 QString sizeFault(QSize size)
 {
-    return QStringLiteral("е %1 × %2 точки, а може да е най-много %3 точки на всяка страна")
+    return u"е %1 × %2 точки, а може да е най-много %3 точки на всяка страна"_s
         .arg(size.width())
         .arg(size.height())
         .arg(FigureLimits::kMaxSide);
@@ -48,9 +52,8 @@ QString sizeFault(QSize size)
 
 QString warningFault(const QString &warning)
 {
-    return QStringLiteral(
-        "е повреден: при разчитането му декодерът съобщава „%1“ и ученикът би видял изкривена "
-        "или сива картина; запазете го отново от програмата, в която е начертан")
+    return u"е повреден: при разчитането му декодерът съобщава „%1“ и ученикът би видял изкривена "
+        "или сива картина; запазете го отново от програмата, в която е начертан"_s
         .arg(warning);
 }
 
@@ -59,10 +62,10 @@ QString warningFault(const QString &warning)
 QString structureFault(const QByteArray &data)
 {
     if (!data.startsWith("\xFF\xD8\xFF"))
-        return QStringLiteral("не е картина във формат JPEG");
+        return u"не е картина във формат JPEG"_s;
     const JpegStructure structure = readJpegStructure(data);
     if (!structure.complete)
-        return QStringLiteral("е непълен или повреден: данните свършват преди края на картината");
+        return u"е непълен или повреден: данните свършват преди края на картината"_s;
     if (structure.scans > FigureLimits::kMaxScans)
         return scansFault(structure.scans);
     return QString();
@@ -86,10 +89,9 @@ bool drawsBeyondTheBox(const QImage &image)
 
 QString beyondTheBoxFault(QSize size)
 {
-    return QStringLiteral(
-        "е %1 × %2 точки и рисува и извън полето за чертежа, което показва само горните "
+    return u"е %1 × %2 точки и рисува и извън полето за чертежа, което показва само горните "
         "леви %3 × %4 точки от него; смалете или изрежете картината, така че рисунката да се "
-        "побере в %3 × %4 точки")
+        "побере в %3 × %4 точки"_s
         .arg(size.width())
         .arg(size.height())
         .arg(FigureBox::kWidth)
@@ -108,13 +110,12 @@ QString decodingFault(const QByteArray &data)
     if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide)
         return sizeFault(size);
     if (reader.transformation() != QImageIOHandler::TransformationNone)
-        return QStringLiteral(
-            "е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка от "
+        return u"е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка от "
             "телефон); отворете го в програма за картини, завъртете го и го запазете отново, така че "
-            "картината да стои изправена");
+            "картината да стои изправена"_s;
     const QImage image = reader.read();
     if (image.isNull())
-        return QStringLiteral("не може да се декодира като JPEG");
+        return u"не може да се декодира като JPEG"_s;
     if (!warnings.messages().isEmpty())
         return warningFault(warnings.messages().first());
     if (drawsBeyondTheBox(image))
@@ -135,25 +136,25 @@ FigureRead readFigure(const QDir &folder, const QString &fileName)
     FigureRead read;
     const QFileInfo info(folder.filePath(fileName));
     if (!info.exists()) {
-        read.fault = QStringLiteral("липсва");
+        read.fault = u"липсва"_s;
         return read;
     }
     if (leadsOutOf(info, folder)) {
-        read.fault = QStringLiteral("е връзка към файл извън папката на теста");
+        read.fault = u"е връзка към файл извън папката на теста"_s;
         return read;
     }
     if (!info.isFile()) {
-        read.fault = QStringLiteral("не е файл");
+        read.fault = u"не е файл"_s;
         return read;
     }
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        read.fault = QStringLiteral("не може да се прочете");
+        read.fault = u"не може да се прочете"_s;
         return read;
     }
     const QByteArray data = readBounded(file, info.size(), FigureLimits::kMaxBytes);
     if (data.size() > FigureLimits::kMaxBytes) {
-        read.fault = QStringLiteral("е %1 байта, а може да е най-много %2 байта (1 MB)")
+        read.fault = u"е %1 байта, а може да е най-много %2 байта (1 MB)"_s
                          .arg(info.size())
                          .arg(FigureLimits::kMaxBytes);
         return read;
@@ -186,3 +187,5 @@ QImage decodeFigure(const QByteArray &data)
     buffer.setData(data);
     return QImageReader(&buffer, "jpeg").read();
 }
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+namespace Velt {
+
 // The figure box is 225 × 137 px; these limits leave room for a teacher's
 // drawing while keeping the program and its build small.
 namespace FigureLimits {
@@ -46,3 +48,5 @@ QByteArray compiledFigure(const QString &folder, const QString &fileName);
 // folder, decoded as the check decoded it, or from the pixels the program
 // carries of it (FigurePixels); a null image when it cannot be decoded.
 QImage decodeFigure(const QByteArray &data);
+
+} // namespace Velt

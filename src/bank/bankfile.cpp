@@ -14,19 +14,23 @@
 
 #include <optional>
 
-const QString kBankFileName = QStringLiteral("bank.json");
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
+const QString kBankFileName = u"bank.json"_s;
 
 namespace {
 
 const QStringList kRootFields
-    = { QStringLiteral("settings"), QStringLiteral("note"), QStringLiteral("questions") };
+    = { u"settings"_s, u"note"_s, u"questions"_s };
 const QStringList kQuestionFields
-    = { QStringLiteral("text"), QStringLiteral("answers"), QStringLiteral("key"), QStringLiteral("figure"),
-          QStringLiteral("figureText"), QStringLiteral("explanation") };
+    = { u"text"_s, u"answers"_s, u"key"_s, u"figure"_s,
+          u"figureText"_s, u"explanation"_s };
 
 QString at(TextPosition position)
 {
-    return QStringLiteral("ред %1, знак %2").arg(position.line).arg(position.column);
+    return u"ред %1, знак %2"_s.arg(position.line).arg(position.column);
 }
 
 // A misspelt field would otherwise be skipped without a word, and a repeated
@@ -38,9 +42,9 @@ void checkFields(
     QHash<QString, TextPosition> firstAt;
     for (const JsonNode::Field &field : object.fields) {
         if (!allowed.contains(field.name)) {
-            faults << QStringLiteral("%1: непознато поле %2 (%3); позволени са %4.")
+            faults << u"%1: непознато поле %2 (%3); позволени са %4."_s
                           .arg(label, quotedName(field.name), at(field.position),
-                              allowed.join(QStringLiteral(", ")));
+                              allowed.join(u", "_s));
             continue;
         }
         const auto first = firstAt.constFind(field.name);
@@ -48,7 +52,7 @@ void checkFields(
             firstAt.insert(field.name, field.position);
             continue;
         }
-        faults << QStringLiteral("%1: полето %2 е дадено втори път (%3; първият път е на %4).")
+        faults << u"%1: полето %2 е дадено втори път (%3; първият път е на %4)."_s
                       .arg(label, quotedName(field.name), at(field.position), at(*first));
     }
 }
@@ -82,13 +86,13 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
     if (!node)
         return texts;
     if (node->kind != JsonNode::Kind::Array) {
-        faults << QStringLiteral("%1: трябва да е списък от текстове (%2).").arg(what, at(node->position));
+        faults << u"%1: трябва да е списък от текстове (%2)."_s.arg(what, at(node->position));
         return texts;
     }
     for (std::size_t i = 0; i < node->items.size(); ++i) {
         const JsonNode &item = node->items.at(i);
         if (item.kind != JsonNode::Kind::String) {
-            faults << QStringLiteral("%1: елемент %2 не е текст (%3).")
+            faults << u"%1: елемент %2 не е текст (%3)."_s
                           .arg(what)
                           .arg(i + 1)
                           .arg(at(item.position));
@@ -103,11 +107,11 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
     FigureReading reading, QStringList &faults)
 {
     if (!readText(figure, question.figureFile,
-            QStringLiteral("%1: чертежът (figure) трябва да е име на файл (%2)."), label, faults))
+            u"%1: чертежът (figure) трябва да е име на файл (%2)."_s, label, faults))
         return;
     if (!isFigureFileName(question.figureFile)) {
-        faults << QStringLiteral("%1: чертежът %2 трябва да е име на файл в папката на теста, от латински "
-                                 "букви, цифри, „-“, „_“ и „.“, без „.“ в началото.")
+        faults << u"%1: чертежът %2 трябва да е име на файл в папката на теста, от латински "
+                                 "букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s
                       .arg(label, quotedName(question.figureFile));
         return;
     }
@@ -117,7 +121,7 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
     FigureRead read = readFigure(folder, question.figureFile);
     if (!read.fault.isEmpty())
         faults
-            << QStringLiteral("%1: чертежът %2 %3.").arg(label, quotedName(question.figureFile), read.fault);
+            << u"%1: чертежът %2 %3."_s.arg(label, quotedName(question.figureFile), read.fault);
     question.figureBytes = std::move(read.data);
 }
 
@@ -127,34 +131,34 @@ BankQuestion readQuestion(
     BankQuestion question;
     const QString label = questionLabel(q);
     if (node.kind != JsonNode::Kind::Object) {
-        faults << QStringLiteral("%1: не е описан като обект в „{ }“ (%2).").arg(label, at(node.position));
+        faults << u"%1: не е описан като обект в „{ }“ (%2)."_s.arg(label, at(node.position));
         return question;
     }
     checkFields(node, kQuestionFields, label, faults);
 
-    if (const JsonNode *text = fieldOf(node, QStringLiteral("text")))
+    if (const JsonNode *text = fieldOf(node, u"text"_s))
         readText(
-            *text, question.text, QStringLiteral("%1: текстът на въпроса не е текст (%2)."), label, faults);
+            *text, question.text, u"%1: текстът на въпроса не е текст (%2)."_s, label, faults);
 
     question.answers = readTexts(
-        fieldOf(node, QStringLiteral("answers")), QStringLiteral("%1, отговори").arg(label), faults);
+        fieldOf(node, u"answers"_s), u"%1, отговори"_s.arg(label), faults);
 
-    if (const JsonNode *key = fieldOf(node, QStringLiteral("key"))) {
+    if (const JsonNode *key = fieldOf(node, u"key"_s)) {
         QString keyText;
         if (readText(
-                *key, keyText, QStringLiteral("%1: верният отговор (key) не е текст (%2)."), label, faults))
+                *key, keyText, u"%1: верният отговор (key) не е текст (%2)."_s, label, faults))
             question.key = keyText;
     }
 
-    if (const JsonNode *figure = fieldOf(node, QStringLiteral("figure")))
+    if (const JsonNode *figure = fieldOf(node, u"figure"_s))
         readFigureOf(question, *figure, label, folder, reading, faults);
 
-    if (const JsonNode *figureText = fieldOf(node, QStringLiteral("figureText")))
+    if (const JsonNode *figureText = fieldOf(node, u"figureText"_s))
         readText(*figureText, question.figureText,
-            QStringLiteral("%1: описанието на чертежа (figureText) не е текст (%2)."), label, faults);
+            u"%1: описанието на чертежа (figureText) не е текст (%2)."_s, label, faults);
 
     question.explanation = readTexts(
-        fieldOf(node, QStringLiteral("explanation")), QStringLiteral("%1, обяснение").arg(label), faults);
+        fieldOf(node, u"explanation"_s), u"%1, обяснение"_s.arg(label), faults);
     return question;
 }
 
@@ -169,8 +173,8 @@ QStringList unusedFiles(const QDir &folder, const BankFile &bank)
         = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (!used.contains(entry))
-            warnings << QStringLiteral("%1 в папката на теста не е чертеж на никой въпрос и няма да влезе в "
-                                       "програмата.")
+            warnings << u"%1 в папката на теста не е чертеж на никой въпрос и няма да влезе в "
+                                       "програмата."_s
                             .arg(quotedName(entry));
     }
     return warnings;
@@ -180,12 +184,12 @@ void readRoot(const JsonNode &root, const QDir &folder, FigureReading reading, B
 {
     checkFields(root, kRootFields, kBankFileName, read.faults);
     read.file.settings
-        = readTexts(fieldOf(root, QStringLiteral("settings")), QStringLiteral("Настройки"), read.faults);
-    read.file.note = readTexts(fieldOf(root, QStringLiteral("note")), QStringLiteral("Бележка"), read.faults);
+        = readTexts(fieldOf(root, u"settings"_s), u"Настройки"_s, read.faults);
+    read.file.note = readTexts(fieldOf(root, u"note"_s), u"Бележка"_s, read.faults);
 
-    const JsonNode *questions = fieldOf(root, QStringLiteral("questions"));
+    const JsonNode *questions = fieldOf(root, u"questions"_s);
     if (!questions || questions->kind != JsonNode::Kind::Array) {
-        read.faults << QStringLiteral("%1: липсва списъкът с въпроси (questions).").arg(kBankFileName);
+        read.faults << u"%1: липсва списъкът с въпроси (questions)."_s.arg(kBankFileName);
         return;
     }
     for (std::size_t q = 0; q < questions->items.size(); ++q)
@@ -199,8 +203,8 @@ void readRoot(const JsonNode &root, const QDir &folder, FigureReading reading, B
 
 QString oversizeFault(qint64 size)
 {
-    return QStringLiteral("Файлът %1 е %2 байта, а може да е най-много %3 байта (4 MiB): толкова голям файл "
-                          "не е тест.")
+    return u"Файлът %1 е %2 байта, а може да е най-много %3 байта (4 MiB): толкова голям файл "
+                          "не е тест."_s
         .arg(kBankFileName)
         .arg(size)
         .arg(BankFileLimits::kMaxBytes);
@@ -213,8 +217,8 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
 {
     const QFileInfo info(QDir(folder).filePath(kBankFileName));
     if (info.exists() && !info.isFile()) {
-        faults << QStringLiteral("Файлът %1 в папката „%2“ не е обикновен файл: тестът се чете само от "
-                                 "обикновен файл, не от папка, устройство или канал.")
+        faults << u"Файлът %1 в папката „%2“ не е обикновен файл: тестът се чете само от "
+                                 "обикновен файл, не от папка, устройство или канал."_s
                       .arg(kBankFileName, folder);
         return std::nullopt;
     }
@@ -227,7 +231,7 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
         return compiledIn;
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        faults << QStringLiteral("Файлът %1 липсва в папката „%2“ или не може да се прочете.")
+        faults << u"Файлът %1 липсва в папката „%2“ или не може да се прочете."_s
                       .arg(kBankFileName, folder);
         return std::nullopt;
     }
@@ -243,7 +247,7 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
 
 QString questionLabel(int q)
 {
-    return QStringLiteral("Въпрос №%1").arg(q + 1);
+    return u"Въпрос №%1"_s.arg(q + 1);
 }
 
 QStringList bankFileNames(const BankFile &bank)
@@ -265,15 +269,17 @@ BankFileRead readBankFolder(const QString &folder, FigureReading figures)
     const JsonParse json = parseJson(*bytes);
     if (!json.root) {
         // A fault that ends in a question (where a comma may be missing) takes no full stop.
-        const QString stop = json.fault.endsWith(u'?') ? QString() : QStringLiteral(".");
+        const QString stop = json.fault.endsWith(u'?') ? QString() : u"."_s;
         read.faults
-            << QStringLiteral("%1, %2: %3%4").arg(kBankFileName, at(json.faultPosition), json.fault, stop);
+            << u"%1, %2: %3%4"_s.arg(kBankFileName, at(json.faultPosition), json.fault, stop);
         return read;
     }
     if (json.root->kind != JsonNode::Kind::Object) {
-        read.faults << QStringLiteral("%1: трябва да съдържа един обект в „{ }“.").arg(kBankFileName);
+        read.faults << u"%1: трябва да съдържа един обект в „{ }“."_s.arg(kBankFileName);
         return read;
     }
     readRoot(*json.root, QDir(folder), figures, read);
     return read;
 }
+
+} // namespace Velt

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace Velt {
+
 // One question as a teacher writes it in bank.json.
 struct BankQuestion
 {
@@ -76,3 +78,5 @@ QStringList bankFileNames(const BankFile &bank);
 
 // The number by which a teacher finds question q in bank.json (the first is 1).
 QString questionLabel(int q);
+
+} // namespace Velt

@@ -4,6 +4,10 @@
 
 #include <utility>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Values beyond Unicode, which the cursor gives at the end of the text and
@@ -121,12 +125,12 @@ public:
             m_cursor.advance();
         skipBlanks();
         if (m_cursor.current() == kEnd) {
-            fail(QStringLiteral("файлът е празен"));
+            fail(u"файлът е празен"_s);
         } else {
             result.root = value(0);
             skipBlanks();
             if (result.root && m_cursor.current() != kEnd)
-                fail(QStringLiteral("след края на данните има още текст: %1").arg(shown()));
+                fail(u"след края на данните има още текст: %1"_s.arg(shown()));
         }
         if (!m_fault.isEmpty()) {
             result.root.reset();
@@ -143,7 +147,7 @@ private:
         if (m_fault.isEmpty()) {
             m_faultPosition = m_cursor.position();
             m_fault = m_cursor.current() == kInvalid
-                ? QStringLiteral("байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8")
+                ? u"байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8"_s
                 : fault;
         }
         return std::nullopt;
@@ -154,16 +158,16 @@ private:
     {
         const char32_t c = m_cursor.current();
         if (!showsAsItself(c))
-            return QStringLiteral("знак %1").arg(codePointName(c));
+            return u"знак %1"_s.arg(codePointName(c));
         QString character;
         appendCodePoint(character, c);
-        return QStringLiteral("„%1“").arg(character);
+        return u"„%1“"_s.arg(character);
     }
 
     // What stands at the cursor, worded to follow "а" in a fault message.
     QString found() const
     {
-        return m_cursor.current() == kEnd ? QStringLiteral("файлът свършва") : QStringLiteral("е ") + shown();
+        return m_cursor.current() == kEnd ? u"файлът свършва"_s : u"е "_s + shown();
     }
 
     bool at(char32_t c) const { return m_cursor.current() == c; }
@@ -181,9 +185,9 @@ private:
     // can only name the place where the next item begins.
     std::nullopt_t missingSeparator(char32_t closing, const TextPosition &itemEnd)
     {
-        QString fault = QStringLiteral("очаква се „,“ или „%1“, а %2").arg(QChar(closing), found());
+        QString fault = u"очаква се „,“ или „%1“, а %2"_s.arg(QChar(closing), found());
         if (atValueStart() && m_cursor.position().line > itemEnd.line)
-            fault += QStringLiteral("; липсва „,“ след ред %1?").arg(itemEnd.line);
+            fault += u"; липсва „,“ след ред %1?"_s.arg(itemEnd.line);
         return fail(fault);
     }
 
@@ -196,7 +200,7 @@ private:
     std::optional<JsonNode> value(int depth)
     {
         if (depth > kMaxDepth)
-            return fail(QStringLiteral("вложени са повече от %1 списъка и обекта").arg(kMaxDepth));
+            return fail(u"вложени са повече от %1 списъка и обекта"_s.arg(kMaxDepth));
         const char32_t c = m_cursor.current();
         if (c == U'{')
             return object(depth);
@@ -208,8 +212,8 @@ private:
             return number();
         if (c >= U'a' && c <= U'z')
             return literal();
-        return fail(QStringLiteral("очаква се стойност (текст в кавички, число, списък [ ] или обект { }), "
-                                   "а %1")
+        return fail(u"очаква се стойност (текст в кавички, число, списък [ ] или обект { }), "
+                                   "а %1"_s
                         .arg(found()));
     }
 
@@ -226,9 +230,9 @@ private:
         }
         while (true) {
             if (at(U'}'))
-                return fail(QStringLiteral("излишна запетая преди „}“"));
+                return fail(u"излишна запетая преди „}“"_s);
             if (!at(U'"'))
-                return fail(QStringLiteral("очаква се име на поле в кавички, а %1").arg(found()));
+                return fail(u"очаква се име на поле в кавички, а %1"_s.arg(found()));
             JsonNode::Field field;
             field.position = m_cursor.position();
             const std::optional<QString> name = string();
@@ -237,7 +241,7 @@ private:
             field.name = *name;
             skipBlanks();
             if (!at(U':'))
-                return fail(QStringLiteral("очаква се „:“ след името на полето %1, а %2")
+                return fail(u"очаква се „:“ след името на полето %1, а %2"_s
                                 .arg(quotedName(field.name), found()));
             m_cursor.advance();
             skipBlanks();
@@ -272,7 +276,7 @@ private:
         }
         while (true) {
             if (at(U']'))
-                return fail(QStringLiteral("излишна запетая преди „]“"));
+                return fail(u"излишна запетая преди „]“"_s);
             std::optional<JsonNode> item = value(depth + 1);
             if (!item)
                 return std::nullopt;
@@ -310,7 +314,7 @@ private:
         while (true) {
             const char32_t c = m_cursor.current();
             if (c == kEnd)
-                return fail(QStringLiteral("текстът, започнат на ред %1, знак %2, не е затворен с „\"“")
+                return fail(u"текстът, започнат на ред %1, знак %2, не е затворен с „\"“"_s
                                 .arg(start.line)
                                 .arg(start.column));
             // fail() names the encoding as the fault.
@@ -321,8 +325,8 @@ private:
                 return text;
             }
             if (c < 0x20)
-                return fail(QStringLiteral("знак %1 не може да стои направо в текст; запишете го с „\\“, "
-                                           "например \\n или \\t")
+                return fail(u"знак %1 не може да стои направо в текст; запишете го с „\\“, "
+                                           "например \\n или \\t"_s
                                 .arg(codePointName(c)));
             if (c == U'\\') {
                 if (!escape(text))
@@ -352,8 +356,8 @@ private:
         }
         if (c != U'u') {
             failAt(start,
-                QStringLiteral("след „\\“ в текст може да стои само \", \\, /, b, f, n, r, t или u с четири "
-                               "шестнадесетични цифри, а %1")
+                u"след „\\“ в текст може да стои само \", \\, /, b, f, n, r, t или u с четири "
+                               "шестнадесетични цифри, а %1"_s
                     .arg(found()));
             return false;
         }
@@ -383,7 +387,7 @@ private:
 
     bool halfCharacter(TextPosition start, char16_t unit)
     {
-        failAt(start, QStringLiteral("%1 е половин знак без втората си половина").arg(codePointName(unit)));
+        failAt(start, u"%1 е половин знак без втората си половина"_s.arg(codePointName(unit)));
         return false;
     }
 
@@ -400,7 +404,7 @@ private:
             else if (c >= U'A' && c <= U'F')
                 digit = static_cast<int>(c - U'A') + 10;
             if (digit < 0) {
-                fail(QStringLiteral("след \\u трябват четири шестнадесетични цифри, а %1").arg(found()));
+                fail(u"след \\u трябват четири шестнадесетични цифри, а %1"_s.arg(found()));
                 return std::nullopt;
             }
             unit = static_cast<char16_t>(unit * 16 + digit);
@@ -435,7 +439,7 @@ private:
         JsonNode node;
         node.kind = JsonNode::Kind::Number;
         node.position = m_cursor.position();
-        const auto wrong = [this] { return fail(QStringLiteral("неправилно записано число")); };
+        const auto wrong = [this] { return fail(u"неправилно записано число"_s); };
         take(U'-', node.text);
         if (take(U'0', node.text)) {
             if (m_cursor.current() >= U'0' && m_cursor.current() <= U'9')
@@ -466,7 +470,7 @@ private:
             node.kind = JsonNode::Kind::Boolean;
         else if (node.text != QLatin1String("null"))
             return failAt(node.position,
-                QStringLiteral("непозната дума „%1“; текстът се пише в кавички").arg(node.text));
+                u"непозната дума „%1“; текстът се пише в кавички"_s.arg(node.text));
         return node;
     }
 
@@ -490,3 +494,5 @@ JsonParse parseJson(const QByteArray &utf8)
 {
     return JsonParser(utf8).parse();
 }
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace Velt {
+
 // Where something stands in bank.json, counted as a teacher's editor counts:
 // lines and characters from 1, a Cyrillic letter being one character.
 struct TextPosition
@@ -48,3 +50,5 @@ struct JsonParse
 // Reads UTF-8 JSON strictly (RFC 8259), with no comments and no trailing
 // commas; a leading byte-order mark is skipped.
 JsonParse parseJson(const QByteArray &utf8);
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Velt {
+
 // The limits a bank must keep so that a run can be built from it. The window
 // has one option per answer, lettered from A, so kMaxAnswers is also the
 // number of answer boxes and options everywhere above the bank.
@@ -15,3 +17,5 @@ constexpr int kMaxRunQuestions = 29;
 constexpr int kMaxTextLength = 2000;
 constexpr int kMaxUnbrokenRun = 200;
 } // namespace BankLimits
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include "bank/bankcheck.h"
 
+namespace Velt {
+
 BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck)
 {
     BankFileRead read = readBankFolder(folder);
@@ -32,3 +34,5 @@ BankLoad loadCompiledBank(const QString &folder)
         load.bank = std::make_unique<QuestionBank>(read.file, folder);
     return load;
 }
+
+} // namespace Velt

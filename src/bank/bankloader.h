@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+namespace Velt {
+
 struct BankLoad
 {
     std::unique_ptr<QuestionBank> bank;
@@ -35,3 +37,5 @@ BankLoad loadCompiledBank(const QString &folder);
 
 // Where the bank compiled into the program lives.
 inline constexpr const char *kShippedBankFolder = ":/bank";
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #include "bank/banksettings.h"
 
+namespace Velt {
+
 int settingValue(const QString &line)
 {
     if (line.isEmpty())
@@ -20,3 +22,5 @@ BankSettings readSettings(const QStringList &lines)
     settings.reviewButtons = value(SettingsRow::kReviewButtons) == 1;
     return settings;
 }
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Velt {
+
 // Rows of the six settings lines that mean something.
 namespace SettingsRow {
 constexpr int kPhraseMode = 1;
@@ -35,3 +37,5 @@ struct BankSettings
 };
 
 BankSettings readSettings(const QStringList &lines);
+
+} // namespace Velt

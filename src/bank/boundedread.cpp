@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Velt {
+
 QByteArray readBounded(QFile &file, qint64 expectedSize, qint64 limit)
 {
     // QIODevice::read keeps the capacity it asked for, so asking for the
@@ -14,3 +16,5 @@ QByteArray readBounded(QFile &file, qint64 expectedSize, qint64 limit)
     bytes.squeeze();
     return bytes;
 }
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #include "bank/decoderwarnings.h"
 
+namespace Velt {
+
 namespace {
 
 std::atomic<DecoderWarnings *> g_active = nullptr;
@@ -52,3 +54,5 @@ void DecoderWarnings::switchOnImageChannels(QLoggingCategory *category)
         category->setEnabled(QtCriticalMsg, true);
     }
 }
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+namespace Velt {
+
 // While one lives, the warnings that Qt's image reading gives on this thread
 // are kept here instead of reaching the log. The JPEG decoder fills in what it
 // cannot read and says so only there, in English, on a channel that logging
@@ -32,3 +34,5 @@ private:
     // exist by then are already applied.
     std::atomic<QLoggingCategory::CategoryFilter> m_previousFilter = nullptr;
 };
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+namespace Velt {
+
 namespace FigurePixels {
 
 namespace {
@@ -67,3 +69,5 @@ QImage toPicture(const QByteArray &data)
 }
 
 } // namespace FigurePixels
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace Velt {
+
 // A checked figure as the program carries it: the very pixels the check
 // decoded, row after row, behind a small header. Showing it takes one copy
 // and no decoder, so the program loads no image plugin for its figures, and a
@@ -20,3 +22,5 @@ bool holdsPixels(const QByteArray &data);
 QImage toPicture(const QByteArray &data);
 
 } // namespace FigurePixels
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #include "bank/jpegstructure.h"
 
+namespace Velt {
+
 namespace {
 
 constexpr unsigned char kMarkerStart = 0xFF;
@@ -54,3 +56,5 @@ JpegStructure readJpegStructure(const QByteArray &data)
     }
     return structure;
 }
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace Velt {
+
 // What a walk along the segments of JPEG data finds, without decoding it.
 struct JpegStructure
 {
@@ -18,3 +20,5 @@ struct JpegStructure
 
 // Takes time linear in the data's size: each byte is looked at once.
 JpegStructure readJpegStructure(const QByteArray &data);
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Velt {
+
 QString lookAlikeForm(const QString &text)
 {
     QList<uint> shown = text.toUcs4();
@@ -30,3 +32,5 @@ TextDifference differenceOf(const QString &first, const QString &second)
     difference.onlySecond = b.mid(prefix, b.size() - prefix - suffix);
     return difference;
 }
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace Velt {
+
 // Two texts that the window draws alike, though they differ character for
 // character: only one of them can match a key, and the pupil cannot tell
 // which.
@@ -24,3 +26,5 @@ struct TextDifference
 };
 
 TextDifference differenceOf(const QString &first, const QString &second);
+
+} // namespace Velt

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Counts characters, not UTF-16 units, so that a cut never splits one.
@@ -34,7 +38,7 @@ bool showsAsItself(char32_t c)
 
 QString codePointName(char32_t c)
 {
-    return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+    return u"U+%1"_s.arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
 }
 
 QString codePointNames(std::span<const uint> characters)
@@ -43,7 +47,7 @@ QString codePointNames(std::span<const uint> characters)
     for (const uint c : characters.first(std::min<std::size_t>(characters.size(), MessageQuote::kListed)))
         names << codePointName(c);
     if (characters.size() > MessageQuote::kListed)
-        names << QStringLiteral("…");
+        names << u"…"_s;
     return names.join(u' ');
 }
 
@@ -56,3 +60,5 @@ QString quotedName(const QString &name)
 {
     return quoted(name, MessageQuote::kNameShown);
 }
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 
 #include <span>
 
+namespace Velt {
+
 // How the texts and names of a bank stand in the messages to the teacher.
 // Every character that shows nothing, or that a terminal would obey (U+001B
 // clears it, U+0000 cuts the message short, U+202E turns the rest of the line
@@ -36,3 +38,5 @@ QString quotedText(const QString &text);
 // The same for a name from the bank (a field, a figure, a file of its
 // folder), cut only after kNameShown characters.
 QString quotedName(const QString &name);
+
+} // namespace Velt

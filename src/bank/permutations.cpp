@@ -6,6 +6,8 @@
 #include <array>
 #include <numeric>
 
+namespace Velt {
+
 namespace {
 
 std::vector<AnswerOrder> generate(int k)
@@ -32,3 +34,5 @@ const std::vector<AnswerOrder> &answerOrdersOf(int k)
     static const std::vector<AnswerOrder> none;
     return k >= 1 && k <= BankLimits::kMaxAnswers ? tables[static_cast<std::size_t>(k)] : none;
 }
+
+} // namespace Velt

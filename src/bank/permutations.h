@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace Velt {
+
 // The order in which a question's answers stand in the answer boxes: entry j
 // is the index of the answer shown in box j (from 0).
 using AnswerOrder = std::vector<int>;
@@ -10,3 +12,5 @@ using AnswerOrder = std::vector<int>;
 // The answer-order draw picks a row by index, so this order is part of what a
 // draw means.
 const std::vector<AnswerOrder> &answerOrdersOf(int k);
+
+} // namespace Velt

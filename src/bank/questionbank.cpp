@@ -1,5 +1,7 @@
 #include "bank/questionbank.h"
 
+namespace Velt {
+
 QuestionBank::QuestionBank(const BankFile &file, const QString &folder)
     : m_settings(readSettings(file.settings))
     , m_folder(folder)
@@ -13,3 +15,5 @@ QuestionBank::QuestionBank(const BankFile &file, const QString &folder)
         m_questions.push_back(std::move(question));
     }
 }
+
+} // namespace Velt

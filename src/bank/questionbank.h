@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace Velt {
+
 // One question of the test, as a run asks it.
 struct Question
 {
@@ -57,3 +59,5 @@ inline bool matchesKey(const QString &answer, const QString &key)
 {
     return answer == key;
 }
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QResource>
 
+namespace Velt {
+
 QByteArray resourceInPlace(const QString &path)
 {
     if (!path.startsWith(u':'))
@@ -11,3 +13,5 @@ QByteArray resourceInPlace(const QString &path)
         return QByteArray();
     return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
 }
+
+} // namespace Velt

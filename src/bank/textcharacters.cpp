@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace Velt {
+
 namespace {
 
 // Letters, marks and symbols by category that still draw nothing: the
@@ -58,3 +60,5 @@ bool isBidiControl(char32_t c)
 {
     return isIn(kBidiControls, c);
 }
+
+} // namespace Velt

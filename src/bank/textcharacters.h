@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Velt {
+
 // What a character of the bank is to the pupil who reads it in the window.
 
 // Whether the character draws something the pupil can see. Blanks, line
@@ -12,3 +14,5 @@ bool isVisible(char32_t c);
 // it is stored (U+202E turns "ab" into "ba"), so that what the pupil reads is
 // not what the key compares.
 bool isBidiControl(char32_t c);
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include "bank/bankfigure.h"
 
+namespace Velt {
+
 FigureCache::FigureCache(const QString &folder, int questionCount)
     : m_folder(folder)
     , m_figures(static_cast<std::size_t>(questionCount))
@@ -21,3 +23,5 @@ const QImage &FigureCache::figure(int q, const Question &question)
     }
     return *figure;
 }
+
+} // namespace Velt

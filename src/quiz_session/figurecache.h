@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace Velt {
+
 // The figures of a run's questions, each decoded from its file when its
 // position is first shown and kept for the rest of the run. A pupil sees one
 // figure at a time and may never reach most of them, so decoding them all at
@@ -25,3 +27,5 @@ private:
     QString m_folder;
     std::vector<std::optional<QImage>> m_figures;
 };
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include "bank/banklimits.h"
 
+namespace Velt {
+
 // Where the controls of the quiz window stand, in twips from the top left
 // corner of the client area (the option buttons from that of their frame).
 namespace Layout {
@@ -43,3 +45,5 @@ inline constexpr Twips kInfoBox { 3600, 4800, 7215, 2055 };
 inline constexpr Twips kSpareNoteBox { 4200, 6360, 6735, 1815 };
 
 } // namespace Layout
+
+} // namespace Velt

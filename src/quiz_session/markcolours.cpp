@@ -2,6 +2,8 @@
 
 #include "quiz_session/colours.h"
 
+namespace Velt {
+
 namespace MarkColours {
 
 std::array<quint32, BankLimits::kMaxAnswers> optionColours(
@@ -31,3 +33,5 @@ quint32 stripColour(Verdict verdict)
 }
 
 } // namespace MarkColours
+
+} // namespace Velt

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Velt {
+
 // The colours that show review's marks and verdicts.
 namespace MarkColours {
 
@@ -19,3 +21,5 @@ std::array<quint32, BankLimits::kMaxAnswers> optionColours(
 quint32 stripColour(Verdict verdict);
 
 } // namespace MarkColours
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #include "quiz_session/phrase.h"
 
+namespace Velt {
+
 QString completedPhrase(const QString &question, const QString &answer)
 {
     const QChar blank = u' ';
@@ -14,3 +16,5 @@ QString completedPhrase(const QString &question, const QString &answer)
         tail.remove(0, 1);
     return question.left(start) + blank + answer + blank + tail;
 }
+
+} // namespace Velt

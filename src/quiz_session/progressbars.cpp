@@ -2,6 +2,8 @@
 
 #include "quiz_session/layout.h"
 
+namespace Velt {
+
 namespace ProgressBars {
 
 namespace {
@@ -45,3 +47,5 @@ Geometry answeredBar(int answered, int n)
 }
 
 } // namespace ProgressBars
+
+} // namespace Velt

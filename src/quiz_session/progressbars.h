@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Velt {
+
 // The two progress bars under the phrase box. Each is a done part from the
 // bar's left end and a rest that runs on to the bar end. All values are
 // twips, fractions kept.
@@ -24,3 +26,5 @@ Geometry positionBar(int position, int n);
 Geometry answeredBar(int answered, int n);
 
 } // namespace ProgressBars
+
+} // namespace Velt

@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace Velt {
+
 // Everything the quiz window shows, as one plain value. The window draws it
 // after every operation and decides nothing itself.
 struct QuizScreen
@@ -88,3 +90,5 @@ struct QuizScreen
     // the score and the verdict before anything else.
     bool resultFocused = false;
 };
+
+} // namespace Velt

@@ -11,6 +11,10 @@
 
 #include <algorithm>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 QuizSession::QuizSession(const QuestionBank &bank, RandomSource &random)
     : m_settings(bank.settings())
     , m_run(startRun(bank, random))
@@ -215,7 +219,7 @@ void QuizSession::showProgress()
     const int n = m_run.questionCount();
     m_screen.positionBar = ProgressBars::positionBar(m_run.currentPos, n);
     m_screen.answeredBar = ProgressBars::answeredBar(m_run.answeredCount, n);
-    m_screen.answeredCaption = QStringLiteral("Въведени отговори: %1/%2").arg(m_run.answeredCount).arg(n);
+    m_screen.answeredCaption = u"Въведени отговори: %1/%2"_s.arg(m_run.answeredCount).arg(n);
     m_screen.spokenPosition = SpokenTexts::positionValue(m_run.currentPos, n);
     m_screen.spokenAnswered = SpokenTexts::answeredValue(m_run.answeredCount, n);
 }
@@ -267,3 +271,5 @@ void QuizSession::showGuessVerdict()
         ? SpokenTexts::resultWithVerdict(m_screen.resultCaption, m_screen.verdictCaption)
         : m_screen.resultCaption;
 }
+
+} // namespace Velt

@@ -5,6 +5,9 @@
 #include "quiz_session/quizscreen.h"
 #include "run/runstate.h"
 
+
+namespace Velt {
+
 class QuestionBank;
 class RandomSource;
 
@@ -66,3 +69,5 @@ private:
     Mode m_mode = Mode::Test;
     QuizScreen m_screen;
 };
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Velt {
+
 // What a screen reader says of the window's controls, beyond their captions.
 namespace SpokenTexts {
 
@@ -33,3 +35,5 @@ QString resultWithVerdict(const QString &result, const QString &verdict);
 QString keys();
 
 } // namespace SpokenTexts
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace Velt {
+
 // The publisher's address, in the window caption and in the Author message.
 inline constexpr const char16_t kPublisherAddress[] = u"www.velt.example";
 
@@ -19,3 +21,5 @@ QString helpText();
 
 // What the info box says after the menu's Author.
 QString authorMessage();
+
+} // namespace Velt

@@ -8,6 +8,10 @@
 #include <QFontMetrics>
 #include <QList>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The flags QLabel measures and draws a plain word-wrapped text with. It
@@ -77,12 +81,14 @@ QStringList checkTitleFits(const BankFile &bank)
     const TitleFit fit = fitTitle(bank.settings.at(SettingsRow::kTitle));
     if (fit.fits())
         return {};
-    QString fault = QStringLiteral("Настройки, ред %1: заглавието е дълго %2 знака, а на реда за заглавие в "
-                                   "прозореца се побират първите %3 знака")
+    QString fault = u"Настройки, ред %1: заглавието е дълго %2 знака, а на реда за заглавие в "
+                                   "прозореца се побират първите %3 знака"_s
                         .arg(SettingsRow::kTitle + 1)
                         .arg(fit.length)
                         .arg(fit.shownLength);
     if (!fit.shown.isEmpty())
-        fault += QStringLiteral(", до „%1“").arg(quotedEnd(fit.shown));
+        fault += u", до „%1“"_s.arg(quotedEnd(fit.shown));
     return { fault + u'.' };
 }
+
+} // namespace Velt

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Velt {
+
 // How much of a title the window's title label shows whole. Lengths are in
 // characters as a teacher counts them, a Cyrillic letter being one.
 struct TitleFit
@@ -24,3 +26,5 @@ TitleFit fitTitle(const QString &title);
 
 // A title that the label would cut, with how much of it fits.
 QStringList checkTitleFits(const BankFile &bank);
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Velt {
+
 TwipsScale::TwipsScale(double fit)
     : m_fit(fit)
 {
@@ -25,3 +27,5 @@ QRect TwipsScale::rect(const Layout::Twips &place) const
 {
     return rect(place.left, place.top, place.width, place.height);
 }
+
+} // namespace Velt

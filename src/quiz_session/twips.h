@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+namespace Velt {
+
 // The layout is designed in twips: 1440 to the inch, 15 to a pixel at 96 dpi.
 inline constexpr double kTwipsPerPixel = 15.0;
 
@@ -27,3 +29,5 @@ public:
 private:
     double m_fit;
 };
+
+} // namespace Velt

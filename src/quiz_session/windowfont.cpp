@@ -4,11 +4,15 @@
 
 #include <QFontDatabase>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kDesignFamily = QStringLiteral("Times New Roman");
+const QString kDesignFamily = u"Times New Roman"_s;
 // The face the window is laid out with: the metrics of Times New Roman.
-const QString kFaceFamily = QStringLiteral("Liberation Serif");
+const QString kFaceFamily = u"Liberation Serif"_s;
 constexpr int kDesignPointSize = 12;
 
 } // namespace
@@ -27,7 +31,7 @@ void installWindowFont()
     // added only where it is missing. It is compiled in uncompressed
     // (velt_add_font_resource), so the font database reads it where it lies.
     if (!QFontDatabase::hasFamily(kFaceFamily)) {
-        const QString path = QStringLiteral(":/fonts/LiberationSerif-Regular.ttf");
+        const QString path = u":/fonts/LiberationSerif-Regular.ttf"_s;
         const QByteArray face = resourceInPlace(path);
         if (face.isNull())
             QFontDatabase::addApplicationFont(path);
@@ -36,3 +40,5 @@ void installWindowFont()
     }
     QFont::insertSubstitution(kDesignFamily, kFaceFamily);
 }
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+namespace Velt {
+
 // The font the window is laid out with, and that its layout was measured in:
 // Times New Roman, 12 points.
 QFont windowFont();
@@ -12,3 +14,5 @@ QFont windowFont();
 // the program's resources (":/fonts"); a program that measures text as the
 // window shows it calls this before it measures.
 void installWindowFont();
+
+} // namespace Velt

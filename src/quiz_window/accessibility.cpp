@@ -1,5 +1,6 @@
 #include "quiz_window/accessibility.h"
 
+#include "quiz_window/announcer.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/ellipseshape.h"
 #include "quiz_window/optionbutton.h"
@@ -7,6 +8,8 @@
 #include "quiz_window/textboxaccessible.h"
 
 #include <QAccessibleWidget>
+
+namespace Velt {
 
 namespace {
 
@@ -85,19 +88,21 @@ private:
     QString spokenText() const { return static_cast<EllipseShape *>(widget())->spokenText(); }
 };
 
+// Qt asks once for each class an object is, from its own class up; each
+// interface here is for the class itself, named as its meta-object names it.
 QAccessibleInterface *createAccessible(const QString &className, QObject *object)
 {
     // The options' frame groups them as a group box would, so that entering
     // it names the question they answer.
     if (object && object->objectName() == QLatin1String(DesignName::optionFrame))
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Grouping);
-    if (className == QLatin1String("Announcer"))
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Notification);
-    if (className == QLatin1String("OptionButton"))
+    if (className == QLatin1String(OptionButton::staticMetaObject.className()))
         return new OptionAccessible(qobject_cast<OptionButton *>(object));
-    if (className == QLatin1String("TextBox"))
+    if (className == QLatin1String(TextBox::staticMetaObject.className()))
         return new TextBoxAccessible(qobject_cast<TextBox *>(object));
-    if (className == QLatin1String("EllipseShape"))
+    if (className == QLatin1String(EllipseShape::staticMetaObject.className()))
         return new BarAccessible(qobject_cast<EllipseShape *>(object));
     return nullptr;
 }
@@ -109,3 +114,5 @@ void installAccessibility()
     // Qt keeps a factory only once, however often it is installed.
     QAccessible::installFactory(createAccessible);
 }
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #include "quiz_window/announcer.h"
 
+namespace Velt {
+
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
@@ -17,3 +19,5 @@ void Announcer::announce(const QString &text)
     setAccessibleName(text);
     show();
 }
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace Velt {
+
 // A screen reader speaks what the focus lands on, and little else: a change
 // elsewhere in the window goes unheard. The announcer is an invisible
 // notification that appears with its text, which a screen reader speaks at
@@ -15,3 +17,5 @@ public:
 
     void announce(const QString &text);
 };
+
+} // namespace Velt

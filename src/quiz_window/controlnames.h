@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Velt {
+
 // The design's name of each control of the window, by the member that holds
 // it (m_titleLabel holds DesignName::titleLabel, and so on). Every control
 // carries its design name as its objectName, so that a reader with the
@@ -32,3 +34,5 @@ inline constexpr const char exitAction[]          = "izhod(0)";
 inline constexpr const char authorAction[]        = "autor";
 } // namespace DesignName
 // clang-format on
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace Velt {
+
 namespace Controls {
 
 void setBackColour(QWidget *widget, quint32 bgr)
@@ -65,3 +67,5 @@ QWidget *colourBox(QWidget *parent, quint32 backBgr)
 }
 
 } // namespace Controls
+
+} // namespace Velt

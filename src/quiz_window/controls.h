@@ -3,11 +3,14 @@
 #include <Qt>
 #include <QtGlobal>
 
-class OptionButton;
 class QLabel;
 class QPushButton;
 class QString;
 class QWidget;
+
+namespace Velt {
+
+class OptionButton;
 
 // Makers of the kinds of control the window is built from. The window
 // places them, at the scale it is drawn in.
@@ -33,3 +36,5 @@ QWidget *colourBox(QWidget *parent, quint32 backBgr);
 void setBackColour(QWidget *widget, quint32 bgr);
 
 } // namespace Controls
+
+} // namespace Velt

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct HeldMessage
@@ -23,7 +27,7 @@ QList<HeldMessage> *g_heldMessages = nullptr;
 // the Qt platform plugin "wayland" in ""».
 QStringList platformsTried(const QList<HeldMessage> &messages)
 {
-    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    static const QRegularExpression named(u"platform plugin \"([^\"]+)\""_s);
     QStringList platforms;
     for (const HeldMessage &message : messages) {
         const QRegularExpressionMatch match = named.match(message.text);
@@ -46,8 +50,8 @@ void explainUnreachableDisplay(const QList<HeldMessage> &qtWords)
     const QStringList platforms = platformsTried(qtWords);
     if (!platforms.isEmpty()) {
         std::fprintf(stderr, "Платформи, които Qt опита: „%s“.\nPlatforms Qt tried: \"%s\".\n",
-            platforms.join(QStringLiteral("“, „")).toUtf8().constData(),
-            platforms.join(QStringLiteral("\", \"")).toUtf8().constData());
+            platforms.join(u"“, „"_s).toUtf8().constData(),
+            platforms.join(u"\", \""_s).toUtf8().constData());
     }
     std::fputs("Причината според Qt:\nQt's reason:\n", stderr);
     for (const HeldMessage &word : qtWords) {
@@ -92,3 +96,5 @@ void explainMissingDisplay()
                "Start it from a desktop session, or on a virtual screen: xvfb-run -a velt\n",
         stderr);
 }
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace Velt {
+
 // Connects to the desktop's display. When none can be reached (DISPLAY names
 // a display that does not answer, or the session's platform has no plugin
 // here) Qt would abort with its own English words; this says in Bulgarian
@@ -13,3 +15,5 @@ std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv);
 
 // Says that there is no display at all and how to start the program anyway.
 void explainMissingDisplay();
+
+} // namespace Velt

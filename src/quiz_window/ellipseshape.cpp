@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Velt {
+
 EllipseShape::EllipseShape(const Layout::Twips &place, quint32 fillBgr, QWidget *parent)
     : QWidget(parent)
     , m_left(place.left)
@@ -80,3 +82,5 @@ void EllipseShape::setSpokenText(const QString &text)
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace Velt {
+
 // An ellipse filling its rectangle, in a solid colour with a thin outline.
 // Its left edge and width are kept in twips, fractions included, and only
 // brought to pixels when painted.
@@ -38,3 +40,5 @@ private:
     QColor m_fill;
     QString m_spokenText;
 };
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 #include <QFocusFrame>
 #include <QMenuBar>
 
+namespace Velt {
+
 FocusMarker::FocusMarker(QWidget *window)
     : QObject(window)
     , m_window(window)
@@ -19,3 +21,5 @@ void FocusMarker::follow(QWidget *focused)
         && !qobject_cast<QMenuBar *>(focused);
     m_frame->setWidget(inWindow ? focused : nullptr);
 }
+
+} // namespace Velt

@@ -5,6 +5,8 @@
 class QFocusFrame;
 class QWidget;
 
+namespace Velt {
+
 // Keeps a focus frame around whichever control of the window has the
 // keyboard focus. The program style draws it only while the pupil moves the
 // focus by keys, so a mouse user never sees it.
@@ -21,3 +23,5 @@ private:
     QWidget *m_window;
     QFocusFrame *m_frame;
 };
+
+} // namespace Velt

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace Velt {
+
 namespace {
 
 // Qt gives a Cyrillic letter key as the code of its capital; А, Б, В, Г and Д
@@ -138,3 +140,5 @@ bool KeyboardAccess::pressFirstShown(QAbstractButton *testButton, QAbstractButto
     }
     return false;
 }
+
+} // namespace Velt

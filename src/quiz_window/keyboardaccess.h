@@ -6,10 +6,13 @@
 
 #include <array>
 
-class OptionButton;
 class QAbstractButton;
 class QKeyEvent;
 class QWidget;
+
+namespace Velt {
+
+class OptionButton;
 
 // The keys that let a pupil take the whole test without a mouse, beyond Tab
 // and Space, which the controls handle themselves:
@@ -50,3 +53,5 @@ private:
     QWidget *m_window;
     Buttons m_buttons;
 };
+
+} // namespace Velt

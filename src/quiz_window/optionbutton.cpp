@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Velt {
+
 namespace {
 
 // Black keeps well above 4.5:1 against both review colours, green and red.
@@ -101,3 +103,5 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
     }
     QRadioButton::keyPressEvent(event);
 }
+
+} // namespace Velt

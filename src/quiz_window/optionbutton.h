@@ -4,6 +4,8 @@
 
 #include <QRadioButton>
 
+namespace Velt {
+
 // An option button that can also show review's mark, ✓ or ✗, painted beside
 // its caption, so that right and wrong do not rest on colour alone.
 class OptionButton : public QRadioButton
@@ -34,3 +36,5 @@ private:
     ReviewMarks::Mark m_mark = ReviewMarks::Mark::None;
     bool m_answerable = true;
 };
+
+} // namespace Velt

@@ -4,6 +4,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Black stands out against every back colour of the window, the dark orange
@@ -15,7 +19,7 @@ constexpr int kFocusFrameWidth = 3;
 } // namespace
 
 ProgramStyle::ProgramStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
 {
 }
 
@@ -98,3 +102,5 @@ void ProgramStyle::drawFocusFrame(const QStyleOption *option, QPainter *painter)
     painter->fillRect(outer, kFocusFrameColour);
     painter->restore();
 }
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace Velt {
+
 // The look of every window of the program: Fusion, with push-button faces
 // painted flat in their back colour as the design draws them, rather than in
 // Fusion's lightened gradient. For a pupil who works by keys it adds a focus
@@ -27,3 +29,5 @@ private:
     static void drawButtonFace(const QStyleOption *option, QPainter *painter);
     static void drawFocusFrame(const QStyleOption *option, QPainter *painter);
 };
+
+} // namespace Velt

@@ -31,6 +31,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Below half the designed size the captions could not be read: the window
@@ -106,8 +110,8 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     setFont(scaledWindowFont(m_scale));
     Controls::setBackColour(this, kWindowBlue);
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/velt-32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/velt-16.png"), QSize(16, 16));
+    icon.addFile(u":/icons/velt-32.png"_s, QSize(32, 32));
+    icon.addFile(u":/icons/velt-16.png"_s, QSize(16, 16));
     setWindowIcon(icon);
     installAccessibility();
 
@@ -139,12 +143,12 @@ void QuizWindow::createControls()
     setCentralWidget(client);
 
     m_titleLabel = named(label(client, kLightOrange, Qt::AlignHCenter), DesignName::titleLabel);
-    m_forwardButton = named(button(client, QStringLiteral("Напред"), kOrange), DesignName::forwardButton);
-    m_backButton = named(button(client, QStringLiteral("Назад"), kDarkOrange), DesignName::backButton);
+    m_forwardButton = named(button(client, u"Напред"_s, kOrange), DesignName::forwardButton);
+    m_backButton = named(button(client, u"Назад"_s, kDarkOrange), DesignName::backButton);
     m_reviewForwardButton
-        = named(button(client, QStringLiteral("Напред"), kLightBlue), DesignName::reviewForwardButton);
+        = named(button(client, u"Напред"_s, kLightBlue), DesignName::reviewForwardButton);
     m_reviewBackButton
-        = named(button(client, QStringLiteral("Назад"), kLightBlue), DesignName::reviewBackButton);
+        = named(button(client, u"Назад"_s, kLightBlue), DesignName::reviewBackButton);
 
     m_questionBox = named(new TextBox(client), DesignName::questionBox);
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
@@ -160,7 +164,7 @@ void QuizWindow::createControls()
     }
 
     m_chosenAnswerLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::chosenAnswerLabel);
-    m_chosenAnswerLabel->setText(QStringLiteral("Въведен отговор: "));
+    m_chosenAnswerLabel->setText(u"Въведен отговор: "_s);
     m_indicatorStrip = named(Controls::colourBox(client, kRed), DesignName::indicatorStrip);
     m_phraseBox = named(new TextBox(client), DesignName::phraseBox);
 
@@ -172,7 +176,7 @@ void QuizWindow::createControls()
               named(new EllipseShape(Layout::kAnsweredBar[1], kYellow, client), DesignName::answeredBar, 1) };
 
     m_evaluateButton
-        = named(button(client, QStringLiteral("Оценяване"), kLightBlue), DesignName::evaluateButton);
+        = named(button(client, u"Оценяване"_s, kLightBlue), DesignName::evaluateButton);
     m_answeredCountLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::answeredCountLabel);
     m_guessVerdictLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::guessVerdictLabel);
     m_resultLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::resultLabel);
@@ -184,7 +188,7 @@ void QuizWindow::createControls()
     m_infoBox = named(new TextBox(client), DesignName::infoBox);
     m_spareNoteBox = named(new TextBox(client), DesignName::spareNoteBox);
     m_announcer = new Announcer(client);
-    m_spareNoteBox->setText(QStringLiteral("list1(1) - верните отговори\r\n"));
+    m_spareNoteBox->setText(u"list1(1) - верните отговори\r\n"_s);
     m_spareNoteBox->hide();
 }
 
@@ -224,10 +228,10 @@ void QuizWindow::placeControls()
 
 void QuizWindow::createMenu()
 {
-    m_exitAction = menuBar()->addAction(QStringLiteral("Изход"));
+    m_exitAction = menuBar()->addAction(u"Изход"_s);
     m_exitAction->setObjectName(QString::fromLatin1(DesignName::exitAction));
     connect(m_exitAction, &QAction::triggered, this, &QuizWindow::exitProgram);
-    m_authorAction = menuBar()->addAction(QStringLiteral("Автор"));
+    m_authorAction = menuBar()->addAction(u"Автор"_s);
     m_authorAction->setObjectName(QString::fromLatin1(DesignName::authorAction));
     connect(m_authorAction, &QAction::triggered, this, [this] { operate(&QuizSession::showAuthor); });
 }
@@ -264,11 +268,11 @@ void QuizWindow::orderFocus()
 void QuizWindow::nameControls()
 {
     setAccessibleDescription(SpokenTexts::keys());
-    m_questionBox->setAccessibleName(QStringLiteral("Въпрос"));
+    m_questionBox->setAccessibleName(u"Въпрос"_s);
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
         m_answerBoxes[box]->setAccessibleName(optionCaption(static_cast<int>(box)));
-    m_phraseBox->setAccessibleName(QStringLiteral("Фраза с избрания отговор"));
-    m_infoBox->setAccessibleName(QStringLiteral("Информация и обяснения"));
+    m_phraseBox->setAccessibleName(u"Фраза с избрания отговор"_s);
+    m_infoBox->setAccessibleName(u"Информация и обяснения"_s);
 }
 
 template<typename Operation> void QuizWindow::operate(Operation operation)
@@ -412,3 +416,5 @@ void QuizWindow::closeEvent(QCloseEvent *event)
     event->accept();
     exitProgram();
 }
+
+} // namespace Velt

@@ -8,15 +8,18 @@
 #include <array>
 #include <memory>
 
-class Announcer;
-class EllipseShape;
-class OptionButton;
 class QAction;
 class QButtonGroup;
 class QImage;
 class QLabel;
 class QPushButton;
+
+namespace Velt {
+
 class QuizSession;
+class Announcer;
+class EllipseShape;
+class OptionButton;
 class TextBox;
 
 // The quiz window: builds the controls the design lays out, draws the
@@ -89,3 +92,5 @@ private:
     QAction *m_exitAction = nullptr;
     QAction *m_authorAction = nullptr;
 };
+
+} // namespace Velt

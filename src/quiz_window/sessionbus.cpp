@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kAddressVariable[] = "DBUS_SESSION_BUS_ADDRESS";
@@ -19,7 +23,7 @@ void keepSessionBusFromAutolaunching()
     // Where the user's bus runs, D-Bus would find it here by itself; named
     // outright, D-Bus has no reason to start another should it refuse it.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString userBus = runtime + QStringLiteral("/bus");
+    const QString userBus = runtime + u"/bus"_s;
     if (!runtime.isEmpty() && QFileInfo::exists(userBus)) {
         // Outside letters, digits and -_/.* an address escapes every byte.
         qputenv(kAddressVariable, "unix:path=" + QFile::encodeName(userBus).toPercentEncoding("/*", "~"));
@@ -27,3 +31,5 @@ void keepSessionBusFromAutolaunching()
     }
     qputenv(kAddressVariable, kNoBus);
 }
+
+} // namespace Velt

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Velt {
+
 // Qt's accessibility bridge and desktop integration look for the session's
 // D-Bus. Without an address D-Bus would start a bus of its own through
 // dbus-launch, which outlives the program. Called before the application
@@ -7,3 +9,5 @@
 // desktop runs for the user where there is one, else one that opens nothing.
 // An address the session already set is left as it is.
 void keepSessionBusFromAutolaunching();
+
+} // namespace Velt

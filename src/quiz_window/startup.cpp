@@ -10,13 +10,17 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
 {
     const BankLoad load = loadCompiledBank(bankFolder);
     if (!load.bank) {
-        QMessageBox::critical(nullptr, QStringLiteral("ВЕЛТ"),
-            QStringLiteral("Тестът не може да започне, защото въпросите му са "
-                           "въведени с грешки:\n\n")
+        QMessageBox::critical(nullptr, u"ВЕЛТ"_s,
+            u"Тестът не може да започне, защото въпросите му са "
+                           "въведени с грешки:\n\n"_s
                 + load.faults.join(u'\n'));
         return 1;
     }
@@ -31,3 +35,5 @@ void applyProgramStyle()
     QApplication::setStyle(new ProgramStyle);
     installWindowFont();
 }
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace Velt {
+
 class RandomSource;
 
 // Opens the quiz window on the bank in bankFolder and runs until Exit. When
@@ -14,3 +16,5 @@ int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random);
 // The look every window of the program is drawn in, and the font the layout
 // was measured with.
 void applyProgramStyle();
+
+} // namespace Velt

@@ -2,6 +2,10 @@
 
 #include <QKeyEvent>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -52,6 +56,8 @@ void TextBox::showText()
 {
     m_shownTextIsStale = false;
     QString shown = m_text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u"\r\n"_s, u"\n"_s);
     setPlainText(shown);
 }
+
+} // namespace Velt

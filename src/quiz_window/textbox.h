@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+namespace Velt {
+
 // A read-only, multi-line text box with a vertical scroll bar. It keeps the
 // text exactly as it was set, line ends included, which the editor's own
 // plain text does not.
@@ -26,3 +28,5 @@ private:
     QString m_text;
     bool m_shownTextIsStale = false;
 };
+
+} // namespace Velt

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace Velt {
+
 namespace {
 
 bool isLine(QAccessible::TextBoundaryType boundaryType)
@@ -209,3 +211,5 @@ QString TextBoxAccessible::line(int offset, int step, int *startOffset, int *end
     *endOffset = std::min(block.position() + block.length(), count);
     return text(*startOffset, *endOffset);
 }
+
+} // namespace Velt

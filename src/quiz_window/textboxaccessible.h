@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace Velt {
+
 class TextBox;
 
 // A text box as a screen reader reads it: line by line, where a line is a
@@ -44,3 +46,5 @@ private:
     // lines away when step is not 0. Empty beyond the first or last line.
     QString line(int offset, int step, int *startOffset, int *endOffset) const;
 };
+
+} // namespace Velt

@@ -1,5 +1,9 @@
 #include "review/reviewmarks.h"
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace ReviewMarks {
 
 std::array<Mark, BankLimits::kMaxAnswers> optionMarks(
@@ -24,9 +28,9 @@ QString optionDescription(Mark mark, bool chosen)
     case Mark::None:
         return {};
     case Mark::Right:
-        return chosen ? QStringLiteral("Избран и верен отговор") : QStringLiteral("Верен отговор");
+        return chosen ? u"Избран и верен отговор"_s : u"Верен отговор"_s;
     case Mark::Wrong:
-        return QStringLiteral("Избран, грешен отговор");
+        return u"Избран, грешен отговор"_s;
     }
     return {};
 }
@@ -35,25 +39,27 @@ QString stripDescription(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Right:
-        return QStringLiteral("Верен отговор");
+        return u"Верен отговор"_s;
     case Verdict::Wrong:
-        return QStringLiteral("Грешен отговор");
+        return u"Грешен отговор"_s;
     case Verdict::Unanswered:
         break;
     }
-    return QStringLiteral("Няма въведен отговор");
+    return u"Няма въведен отговор"_s;
 }
 
 QString infoText(Verdict verdict, bool explanations, const QStringList &solution)
 {
     if (verdict == Verdict::Unanswered)
-        return QStringLiteral("Няма въведен отговор!");
+        return u"Няма въведен отговор!"_s;
     QString text;
     if (explanations) {
         for (const QString &line : solution)
-            text += line + QStringLiteral("\r\n");
+            text += line + u"\r\n"_s;
     }
     return text;
 }
 
 } // namespace ReviewMarks
+
+} // namespace Velt

@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+namespace Velt {
+
 // How review mode marks a position.
 namespace ReviewMarks {
 
@@ -40,3 +42,5 @@ QString stripDescription(Verdict verdict);
 QString infoText(Verdict verdict, bool explanations, const QStringList &solution);
 
 } // namespace ReviewMarks
+
+} // namespace Velt

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace Score {
 
 int countRight(const std::vector<PositionRecord> &positions)
@@ -20,14 +24,16 @@ int percentage(int right, int n)
 
 QString resultText(int right, int n)
 {
-    return QStringLiteral("%1/%2 = %3%").arg(right).arg(n).arg(percentage(right, n));
+    return u"%1/%2 = %3%"_s.arg(right).arg(n).arg(percentage(right, n));
 }
 
 QString guessVerdict(const QString &firstCopy, const QString &lastCopy, int answered, int n)
 {
     if (answered < n)
-        return QStringLiteral("Частично!");
-    return lastCopy == firstCopy ? QStringLiteral("Проверка - Да") : QStringLiteral("Вероятно!");
+        return u"Частично!"_s;
+    return lastCopy == firstCopy ? u"Проверка - Да"_s : u"Вероятно!"_s;
 }
 
 } // namespace Score
+
+} // namespace Velt

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace Velt {
+
 // Marking a run when the pupil presses Evaluate.
 namespace Score {
 
@@ -23,3 +25,5 @@ QString resultText(int right, int n);
 QString guessVerdict(const QString &firstCopy, const QString &lastCopy, int answered, int n);
 
 } // namespace Score
+
+} // namespace Velt

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int kStepDrawScale = 10;
 constexpr int kAnswerDrawScale = 1000;
@@ -51,10 +55,10 @@ QString singleOrderWarning(int n)
 {
     if (questionOrderCount(n) > 1)
         return {};
-    return QStringLiteral("тестът има %1 позиции (заедно с копието за проверка за налучкване, ако я има), а "
+    return u"тестът има %1 позиции (заедно с копието за проверка за налучкване, ако я има), а "
                           "при 3, 4 и 6 позиции въпросите идват в един и същ ред при всяко пускане; "
                           "разбъркват се само отговорите. Добавете или махнете въпрос, за да се разбъркват "
-                          "и въпросите.")
+                          "и въпросите."_s
         .arg(n);
 }
 
@@ -69,3 +73,5 @@ int answerOrderIndex(double r, int k)
     const auto orders = static_cast<long long>(answerOrdersOf(k).size());
     return orders > 0 ? static_cast<int>(t % orders) : 0;
 }
+
+} // namespace Velt

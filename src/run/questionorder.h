@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Velt {
+
 class RandomSource;
 
 // The primes the question-order step is chosen from, in ascending order.
@@ -33,3 +35,5 @@ int questionAtPosition(int step, int i, int n);
 // The answer order that a draw of r gives: r x 1000 rounded half-even, mod
 // k!, the number of orders of k answers; 0 for a k that has no orders.
 int answerOrderIndex(double r, int k);
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+namespace Velt {
+
 ClockRandomSource::ClockRandomSource()
     : m_engine(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
@@ -13,3 +15,5 @@ double ClockRandomSource::next()
     // point distribution does not promise on every library.
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+namespace Velt {
+
 // Where the run's random values come from: values r with 0 <= r < 1. The
 // program seeds one from the clock; tests script the values they need.
 class RandomSource
@@ -21,3 +23,5 @@ public:
 private:
     std::mt19937_64 m_engine;
 };
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace Velt {
+
 long long roundHalfEven(double value)
 {
     const double below = std::floor(value);
@@ -11,3 +13,5 @@ long long roundHalfEven(double value)
         ++result;
     return result;
 }
+
+} // namespace Velt

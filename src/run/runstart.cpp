@@ -4,6 +4,8 @@
 #include "run/questionorder.h"
 #include "run/randomsource.h"
 
+namespace Velt {
+
 Question guessingCheckCopy(const Question &first)
 {
     Question copy = first;
@@ -38,3 +40,5 @@ RunState startRun(const QuestionBank &bank, RandomSource &random)
     run.positions.resize(static_cast<std::size_t>(n));
     return run;
 }
+
+} // namespace Velt

@@ -2,6 +2,9 @@
 
 #include "run/runstate.h"
 
+
+namespace Velt {
+
 class QuestionBank;
 class RandomSource;
 
@@ -19,3 +22,5 @@ int runLength(const QuestionBank &bank);
 // answered. The random source is drawn for the step first, then once per
 // question in index order.
 RunState startRun(const QuestionBank &bank, RandomSource &random);
+
+} // namespace Velt

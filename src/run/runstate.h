@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace Velt {
+
 enum class Verdict {
     Unanswered,
     Wrong,
@@ -56,3 +58,5 @@ struct RunState
     PositionRecord &position(int p) { return positions.at(static_cast<std::size_t>(p)); }
     const PositionRecord &position(int p) const { return positions.at(static_cast<std::size_t>(p)); }
 };
+
+} // namespace Velt

@@ -8,6 +8,10 @@
 #include <ctime>
 #include <functional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Each broken bank goes through bank.json, as a teacher's would, and must be
@@ -43,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
             [](BankFile &b) { b = Fixture::bank(29, Fixture::settings('0', '1')); },
             "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а "
             "има 30." },
-        BrokenBank { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { QStringLiteral("a2") }; },
+        BrokenBank { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { u"a2"_s }; },
             "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
         BrokenBank { "SixAnswers",
-            [](BankFile &b) { b.questions[4] = Fixture::question(QStringLiteral("Шест"), 6, 1); },
+            [](BankFile &b) { b.questions[4] = Fixture::question(u"Шест"_s, 6, 1); },
             "Въпрос №5: има 6 отговора, а трябва да са от 2 до 5." },
         BrokenBank { "NoKey", [](BankFile &b) { b.questions[0].key.reset(); },
             "Въпрос №1: липсва верният отговор (key)." },
@@ -56,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
             [](BankFile &b) {
                 b.settings = Fixture::settings('1');
                 for (BankQuestion &q : b.questions)
-                    q.text = QStringLiteral("Ъгълът е ___ градуса.");
-                b.questions[3].text = QStringLiteral("Ъгълът е прав.");
+                    q.text = u"Ъгълът е ___ градуса."_s;
+                b.questions[3].text = u"Ъгълът е прав."_s;
             },
             "Въпрос №4: в режим на фраза текстът трябва да съдържа празно място, означено с „_“." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -67,39 +71,39 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
         BrokenBank { "KeyWithoutTheSemicolonOfItsAnswer",
             [](BankFile &b) {
                 b.questions[0].answers
-                    = { QStringLiteral("92°;"), QStringLiteral("108°;"), QStringLiteral("120°;") };
-                b.questions[0].key = QStringLiteral("108°");
+                    = { u"92°;"_s, u"108°;"_s, u"120°;"_s };
+                b.questions[0].key = u"108°"_s;
             },
             "Въпрос №1: верният отговор „108°“ не съвпада знак по знак с нито един от отговорите." },
-        BrokenBank { "KeyWithATrailingBlank", [](BankFile &b) { b.questions[2].key = QStringLiteral("a2 "); },
+        BrokenBank { "KeyWithATrailingBlank", [](BankFile &b) { b.questions[2].key = u"a2 "_s; },
             "Въпрос №3: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите; изглежда "
             "като отговор 2 „a2“, но на позиция 3 верният отговор има U+0020, а отговорът – нищо." },
         BrokenBank { "KeyWithALeadingNoBreakSpace",
-            [](BankFile &b) { b.questions[2].key = QChar(0x00A0) + QStringLiteral("a2"); },
+            [](BankFile &b) { b.questions[2].key = QChar(0x00A0) + u"a2"_s; },
             "Въпрос №3: верният отговор „\u00A0a2“ не съвпада знак по знак с нито един от отговорите; "
             "изглежда като отговор 2 „a2“, но на позиция 1 верният отговор има U+00A0, а отговорът – нищо." },
         BrokenBank { "KeyDecomposedBesideItsComposedAnswer",
             [](BankFile &b) {
-                b.questions[0].answers = { QStringLiteral("най-малък"), QStringLiteral("най-голям") };
-                b.questions[0].key = QStringLiteral("наи\u0306-голям");
+                b.questions[0].answers = { u"най-малък"_s, u"най-голям"_s };
+                b.questions[0].key = u"наи\u0306-голям"_s;
             },
             "Въпрос №1: верният отговор „наи\u0306-голям“ не съвпада знак по знак с нито един от отговорите; "
             "изглежда като отговор 2 „най-голям“, но на позиция 3 верният отговор има U+0438 U+0306, а "
             "отговорът – U+0439." },
         BrokenBank { "KeyWithAZeroWidthSpace",
-            [](BankFile &b) { b.questions[1].key = QStringLiteral("a\u200B2"); },
+            [](BankFile &b) { b.questions[1].key = u"a\u200B2"_s; },
             "Въпрос №2: верният отговор „a<U+200B>2“ не съвпада знак по знак с нито един от отговорите; "
             "изглежда като отговор 2 „a2“, но на позиция 2 верният отговор има U+200B, а отговорът – нищо." },
-        BrokenBank { "KeyInAnotherCase", [](BankFile &b) { b.questions[1].key = QStringLiteral("A2"); },
+        BrokenBank { "KeyInAnotherCase", [](BankFile &b) { b.questions[1].key = u"A2"_s; },
             "Въпрос №2: верният отговор „A2“ не съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "LongKeyIsShortenedInTheMessage",
-            [](BankFile &b) { b.questions[1].key = QStringLiteral("дълъг ").repeated(20); },
+            [](BankFile &b) { b.questions[1].key = u"дълъг "_s.repeated(20); },
             "Въпрос №2: верният отговор „дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг дълъг …“ не "
             "съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "LongKeyIsCutBetweenCharacters",
             [](BankFile &b) {
                 b.questions[1].key
-                    = QString(59, u'x') + QString::fromUcs4(U"\U0001F600", 1) + QStringLiteral("yz");
+                    = QString(59, u'x') + QString::fromUcs4(U"\U0001F600", 1) + u"yz"_s;
             },
             "Въпрос №2: верният отговор "
             "„xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\U0001F600…“ не "
@@ -112,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
     ::testing::Values(BrokenBank { "NoQuestionText", [](BankFile &b) { b.questions[2].text.clear(); },
                           "Въпрос №3: липсва текстът на въпроса или е само от интервали." },
         BrokenBank { "QuestionTextOfBlanks",
-            [](BankFile &b) { b.questions[2].text = QStringLiteral("  \t  "); },
+            [](BankFile &b) { b.questions[2].text = u"  \t  "_s; },
             "Въпрос №3: липсва текстът на въпроса или е само от интервали." },
         BrokenBank { "EmptyAnswer", [](BankFile &b) { b.questions[1].answers[2].clear(); },
             "Въпрос №2, отговор 3: отговорът е празен или само от интервали." },
-        BrokenBank { "AnswerOfBlanks", [](BankFile &b) { b.questions[1].answers[0] = QStringLiteral("   "); },
+        BrokenBank { "AnswerOfBlanks", [](BankFile &b) { b.questions[1].answers[0] = u"   "_s; },
             "Въпрос №2, отговор 1: отговорът е празен или само от интервали." }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -124,47 +128,47 @@ INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
 // box; its characters are named, since the teacher cannot see them either.
 INSTANTIATE_TEST_SUITE_P(InvisibleTexts, RefusedBank,
     ::testing::Values(BrokenBank { "AnswerOfAZeroWidthSpace",
-                          [](BankFile &b) { b.questions[1].answers[0] = QStringLiteral("\u200B"); },
+                          [](BankFile &b) { b.questions[1].answers[0] = u"\u200B"_s; },
                           "Въпрос №2, отговор 1: няма нито един видим знак, а само U+200B." },
         BrokenBank { "AnswerOfAHangulFiller",
-            [](BankFile &b) { b.questions[1].answers[2] = QStringLiteral("\u3164\u3164"); },
+            [](BankFile &b) { b.questions[1].answers[2] = u"\u3164\u3164"_s; },
             "Въпрос №2, отговор 3: няма нито един видим знак, а само U+3164." },
         BrokenBank { "AnswerOfANoncharacter",
-            [](BankFile &b) { b.questions[3].answers[3] = QStringLiteral("\uFFFF"); },
+            [](BankFile &b) { b.questions[3].answers[3] = u"\uFFFF"_s; },
             "Въпрос №4, отговор 4: няма нито един видим знак, а само U+FFFF." },
         BrokenBank { "AnswerOfPrivateUseCharacters",
-            [](BankFile &b) { b.questions[0].answers[0] = QStringLiteral("\uE000\uF8FF\U000F0000"); },
+            [](BankFile &b) { b.questions[0].answers[0] = u"\uE000\uF8FF\U000F0000"_s; },
             "Въпрос №1, отговор 1: няма нито един видим знак, а само U+E000 U+F8FF U+F0000." },
         BrokenBank { "AnswerOfAnUnassignedCharacter",
-            [](BankFile &b) { b.questions[0].answers[2] = QStringLiteral("\u0378"); },
+            [](BankFile &b) { b.questions[0].answers[2] = u"\u0378"_s; },
             "Въпрос №1, отговор 3: няма нито един видим знак, а само U+0378." },
         BrokenBank { "KeyAndItsAnswerOfAZeroWidthSpace",
             [](BankFile &b) {
-                b.questions[4].answers[1] = QStringLiteral("\u200B");
-                b.questions[4].key = QStringLiteral("\u200B");
+                b.questions[4].answers[1] = u"\u200B"_s;
+                b.questions[4].key = u"\u200B"_s;
             },
             "Въпрос №5, отговор 2: няма нито един видим знак, а само U+200B." },
         BrokenBank { "QuestionTextOfJoiners",
-            [](BankFile &b) { b.questions[2].text = QStringLiteral("\u200B\u2060\u200B"); },
+            [](BankFile &b) { b.questions[2].text = u"\u200B\u2060\u200B"_s; },
             "Въпрос №3, текст: няма нито един видим знак, а само U+200B U+2060." },
         BrokenBank { "QuestionTextOfBlanksAndABrailleBlank",
-            [](BankFile &b) { b.questions[2].text = QStringLiteral(" \u2800 "); },
+            [](BankFile &b) { b.questions[2].text = u" \u2800 "_s; },
             "Въпрос №3, текст: няма нито един видим знак, а само U+0020 U+2800." },
         BrokenBank { "ExplanationLineOfAWordJoiner",
             [](BankFile &b) {
-                b.questions[1].explanation = { QStringLiteral("първи"), QStringLiteral("\u2060") };
+                b.questions[1].explanation = { u"първи"_s, u"\u2060"_s };
             },
             "Въпрос №2, обяснение, ред 2: няма нито един видим знак, а само U+2060." },
         BrokenBank { "ExplanationLineOfBlanks",
             [](BankFile &b) {
-                b.questions[1].explanation = { QStringLiteral("   "), QStringLiteral("втори") };
+                b.questions[1].explanation = { u"   "_s, u"втори"_s };
             },
             "Въпрос №2, обяснение, ред 1: няма нито един видим знак, а само U+0020." },
-        BrokenBank { "TitleOfAFiller", [](BankFile &b) { b.settings[3] = QStringLiteral("\u3164"); },
+        BrokenBank { "TitleOfAFiller", [](BankFile &b) { b.settings[3] = u"\u3164"_s; },
             "Настройки, ред 4: няма нито един видим знак, а само U+3164." },
         BrokenBank { "EmptyTitle", [](BankFile &b) { b.settings[3].clear(); },
             "Настройки, ред 4: липсва заглавието на теста или е само от интервали." },
-        BrokenBank { "TitleOfBlanks", [](BankFile &b) { b.settings[3] = QStringLiteral(" \t "); },
+        BrokenBank { "TitleOfBlanks", [](BankFile &b) { b.settings[3] = u" \t "_s; },
             "Настройки, ред 4: липсва заглавието на теста или е само от интервали." }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -174,24 +178,24 @@ INSTANTIATE_TEST_SUITE_P(BidiControls, RefusedBank,
     ::testing::Values(
         BrokenBank { "RightToLeftOverrideInAKeyAndItsAnswer",
             [](BankFile &b) {
-                b.questions[0].answers[1] = QStringLiteral("\u202E;°801");
-                b.questions[0].key = QStringLiteral("\u202E;°801");
+                b.questions[0].answers[1] = u"\u202E;°801"_s;
+                b.questions[0].key = u"\u202E;°801"_s;
             },
             "Въпрос №1, отговор 2: знак за посока на писането U+202E на позиция 1; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
         BrokenBank { "IsolateInTheQuestionText",
-            [](BankFile &b) { b.questions[3].text = QStringLiteral("Ъгъл \u2067x\u2069 е?"); },
+            [](BankFile &b) { b.questions[3].text = u"Ъгъл \u2067x\u2069 е?"_s; },
             "Въпрос №4, текст: знак за посока на писането U+2067 на позиция 6; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
         BrokenBank { "LeftToRightMarkInAnExplanationLine",
-            [](BankFile &b) { b.questions[2].explanation = { QStringLiteral("x\u200E") }; },
+            [](BankFile &b) { b.questions[2].explanation = { u"x\u200E"_s }; },
             "Въпрос №3, обяснение, ред 1: знак за посока на писането U+200E на позиция 2; с него прозорецът "
             "показва текста в друг ред, а не както е записан." },
-        BrokenBank { "EmbeddingInTheTitle", [](BankFile &b) { b.settings[3] = QStringLiteral("Тест\u202A"); },
+        BrokenBank { "EmbeddingInTheTitle", [](BankFile &b) { b.settings[3] = u"Тест\u202A"_s; },
             "Настройки, ред 4: знак за посока на писането U+202A на позиция 5; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
         BrokenBank { "ArabicLetterMarkInTheNote",
-            [](BankFile &b) { b.note = { QStringLiteral("\u061Cбележка") }; },
+            [](BankFile &b) { b.note = { u"\u061Cбележка"_s }; },
             "Бележка, ред 1: знак за посока на писането U+061C на позиция 1; с него прозорецът показва "
             "текста в друг ред, а не както е записан." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -202,32 +206,32 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
     ::testing::Values(
         BrokenBank { "TrailingBlanks",
             [](BankFile &b) {
-                b.questions[0].answers = { QStringLiteral("92°;"), QStringLiteral("108°;"),
-                    QStringLiteral("120°;"), QStringLiteral("108°;  ") };
-                b.questions[0].key = QStringLiteral("108°;");
+                b.questions[0].answers = { u"92°;"_s, u"108°;"_s,
+                    u"120°;"_s, u"108°;  "_s };
+                b.questions[0].key = u"108°;"_s;
             },
             "Въпрос №1: отговор 2 „108°;“ и отговор 4 „108°;  “ изглеждат еднакво, но на позиция 6 отговор 4 "
             "има U+0020 U+0020, а отговор 2 – нищо." },
-        BrokenBank { "LeadingTab", [](BankFile &b) { b.questions[1].answers[3] = QStringLiteral("\ta1"); },
+        BrokenBank { "LeadingTab", [](BankFile &b) { b.questions[1].answers[3] = u"\ta1"_s; },
             "Въпрос №2: отговор 1 „a1“ и отговор 4 „<U+0009>a1“ изглеждат еднакво, но на позиция 1 отговор 4 "
             "има U+0009, а отговор 1 – нищо." },
         BrokenBank { "ComposedAndDecomposed",
             [](BankFile &b) {
-                b.questions[2].answers = { QStringLiteral("най-голям"), QStringLiteral("наи\u0306-голям"),
-                    QStringLiteral("a2") };
+                b.questions[2].answers = { u"най-голям"_s, u"наи\u0306-голям"_s,
+                    u"a2"_s };
             },
             "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но на "
             "позиция 3 отговор 2 има U+0438 U+0306, а отговор 1 – U+0439." },
         BrokenBank { "WholeWordDecomposed",
             [](BankFile &b) {
-                b.questions[3].answers[2] = QStringLiteral("йййййй");
-                b.questions[3].answers[3] = QStringLiteral("и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306");
+                b.questions[3].answers[2] = u"йййййй"_s;
+                b.questions[3].answers[3] = u"и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306"_s;
             },
             "Въпрос №4: отговор 3 „йййййй“ и отговор 4 „и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306“ "
             "изглеждат еднакво, но на позиция 1 отговор 4 има U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 "
             "U+0438 U+0306 …, а отговор 3 – U+0439 U+0439 U+0439 U+0439 U+0439 U+0439." },
         BrokenBank { "SoftHyphen",
-            [](BankFile &b) { b.questions[3].answers[2] = QStringLiteral("a\u00AD1"); },
+            [](BankFile &b) { b.questions[3].answers[2] = u"a\u00AD1"_s; },
             "Въпрос №4: отговор 1 „a1“ и отговор 3 „a<U+00AD>1“ изглеждат еднакво, но на позиция 2 отговор 3 "
             "има U+00AD, а отговор 1 – нищо." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -239,23 +243,23 @@ INSTANTIATE_TEST_SUITE_P(ControlCharacters, RefusedBank,
             "табулация." },
         BrokenBank { "BellInTheQuestionText",
             [](BankFile &b) {
-                b.questions[3].text = QStringLiteral("Ъгъл") + QChar(0x07) + QStringLiteral(" x");
+                b.questions[3].text = u"Ъгъл"_s + QChar(0x07) + u" x"_s;
             },
             "Въпрос №4, текст: управляващ знак U+0007 на позиция 5; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "EscapeInAnExplanationLine",
             [](BankFile &b) {
                 b.questions[1].explanation
-                    = { QStringLiteral("първи"), QChar(0x1B) + QStringLiteral("[31mвтори") };
+                    = { u"първи"_s, QChar(0x1B) + u"[31mвтори"_s };
             },
             "Въпрос №2, обяснение, ред 2: управляващ знак U+001B на позиция 1; в текст са позволени само нов "
             "ред и табулация." },
         BrokenBank { "DeleteInTheTitle",
-            [](BankFile &b) { b.settings[3] = QStringLiteral("Тест") + QChar(0x7F); },
+            [](BankFile &b) { b.settings[3] = u"Тест"_s + QChar(0x7F); },
             "Настройки, ред 4: управляващ знак U+007F на позиция 5; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "NextLineInTheNote",
-            [](BankFile &b) { b.note = { QStringLiteral("ред") + QChar(0x85) }; },
+            [](BankFile &b) { b.note = { u"ред"_s + QChar(0x85) }; },
             "Бележка, ред 1: управляващ знак U+0085 на позиция 4; в текст са позволени само нов ред и "
             "табулация." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -276,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, RefusedBank,
             "Настройки, ред 6 „Дава обяснения - x“: последният знак трябва да е 0 (изключено) или 1 "
             "(включено), а е „x“." },
         BrokenBank { "GuessingCheckWithATrailingBlank",
-            [](BankFile &b) { b.settings[2] = QStringLiteral("Проверка за Тото - 1 "); },
+            [](BankFile &b) { b.settings[2] = u"Проверка за Тото - 1 "_s; },
             "Настройки, ред 3 „Проверка за Тото - 1 “: последният знак трябва да е 0 (изключено) или 1 "
             "(включено), а е „ “." },
         BrokenBank { "EmptySwitchLine", [](BankFile &b) { b.settings[4].clear(); },
@@ -287,13 +291,13 @@ INSTANTIATE_TEST_SUITE_P(Switches, RefusedBank,
 INSTANTIATE_TEST_SUITE_P(LongTexts, RefusedBank,
     ::testing::Values(
         BrokenBank { "QuestionTextOver2000Characters",
-            [](BankFile &b) { b.questions[0].text = QStringLiteral("ъгъл ").repeated(400) + u'x'; },
+            [](BankFile &b) { b.questions[0].text = u"ъгъл "_s.repeated(400) + u'x'; },
             "Въпрос №1, текст: текстът е дълъг 2001 знака, а може да е най-много 2000." },
         BrokenBank { "ExplanationLineOver2000Characters",
-            [](BankFile &b) { b.questions[0].explanation = { QStringLiteral("a ").repeated(1001) }; },
+            [](BankFile &b) { b.questions[0].explanation = { u"a "_s.repeated(1001) }; },
             "Въпрос №1, обяснение, ред 1: текстът е дълъг 2002 знака, а може да е най-много 2000." },
         BrokenBank { "AnswerWithA201CharacterRun",
-            [](BankFile &b) { b.questions[1].answers[3] = QStringLiteral("ab ") + QString(201, u'ж'); },
+            [](BankFile &b) { b.questions[1].answers[3] = u"ab "_s + QString(201, u'ж'); },
             "Въпрос №2, отговор 4: 201 знака подред без интервал, от позиция 4; прозорецът може да пренесе "
             "на нов ред най-много 200." },
         BrokenBank { "NoBreakSpaceDoesNotBreakARun",
@@ -303,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(LongTexts, RefusedBank,
             "Въпрос №2, текст: 201 знака подред без интервал, от позиция 1; прозорецът може да пренесе на "
             "нов ред най-много 200." },
         BrokenBank { "TitleWithARunAtItsEnd",
-            [](BankFile &b) { b.settings[3] = QStringLiteral("Тест ") + QString(300, u'-'); },
+            [](BankFile &b) { b.settings[3] = u"Тест "_s + QString(300, u'-'); },
             "Настройки, ред 4: 300 знака подред без интервал, от позиция 6; прозорецът може да пренесе на "
             "нов ред най-много 200." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -334,31 +338,31 @@ TEST_P(AcceptedBank, LoadsWithoutFaultOrWarning)
 INSTANTIATE_TEST_SUITE_P(Limits, AcceptedBank,
     ::testing::Values(AcceptedContent { "KeyWithTheTrailingBlanksOfItsAnswer",
                           [](BankFile &b) {
-                              b.questions[2].answers[1] = QStringLiteral("88°30\";  ");
-                              b.questions[2].key = QStringLiteral("88°30\";  ");
+                              b.questions[2].answers[1] = u"88°30\";  "_s;
+                              b.questions[2].key = u"88°30\";  "_s;
                           } },
         AcceptedContent { "TabsAndLineBreaks",
             [](BankFile &b) {
-                b.questions[0].text = QStringLiteral("Ъгъл\tx\r\nи y\n");
-                b.questions[0].explanation = { QStringLiteral("a\tb"), QString() };
+                b.questions[0].text = u"Ъгъл\tx\r\nи y\n"_s;
+                b.questions[0].explanation = { u"a\tb"_s, QString() };
             } },
         AcceptedContent { "InvisibleCharactersBesideVisibleOnes",
             [](BankFile &b) {
-                b.questions[0].text = QStringLiteral("Ъгъ\u00ADлът при върха\u00A0A е?");
-                b.questions[0].answers[0] = QStringLiteral("60\u2060°");
-                b.questions[1].answers[0] = QStringLiteral("\u0438\u0306");
+                b.questions[0].text = u"Ъгъ\u00ADлът при върха\u00A0A е?"_s;
+                b.questions[0].answers[0] = u"60\u2060°"_s;
+                b.questions[1].answers[0] = u"\u0438\u0306"_s;
             } },
         AcceptedContent { "Exactly2000Characters",
-            [](BankFile &b) { b.questions[0].text = QStringLiteral("ъгъл ").repeated(400); } },
+            [](BankFile &b) { b.questions[0].text = u"ъгъл "_s.repeated(400); } },
         AcceptedContent { "RunOfExactly200",
             [](BankFile &b) {
-                b.questions[0].answers[3] = QString(200, u'ж') + QStringLiteral(" a ") + QString(200, u'ж');
+                b.questions[0].answers[3] = QString(200, u'ж') + u" a "_s + QString(200, u'ж');
             } },
         AcceptedContent { "EverySwitchOn",
             [](BankFile &b) {
                 b.settings = Fixture::settings('1', '1', '1', '1');
                 for (BankQuestion &q : b.questions)
-                    q.text = QStringLiteral("Ъгълът е ___ градуса.");
+                    q.text = u"Ъгълът е ___ градуса."_s;
             } }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -402,7 +406,7 @@ class FigureTextCheck : public ::testing::TestWithParam<FigureTextCase>
 TEST_P(FigureTextCheck, FaultsAsATeacherReadsThem)
 {
     BankFile file = Fixture::bank(4);
-    file.questions[2].figureFile = QStringLiteral("f.jpg");
+    file.questions[2].figureFile = u"f.jpg"_s;
     file.questions[2].figureText = QString::fromUtf8(GetParam().figureText);
     EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), GetParam().fault);
 }
@@ -439,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, FigureTextCheck,
 TEST(BankWarning, FigureTextWithoutAFigure)
 {
     BankFile file = Fixture::bank(3);
-    file.questions[1].figureText = QStringLiteral("Триъгълник ABC");
+    file.questions[1].figureText = u"Триъгълник ABC"_s;
     EXPECT_TRUE(checkBank(file).isEmpty()) << checkBank(file).join(u'\n').toStdString();
     EXPECT_EQ(bankWarnings(file).join(u'\n').toStdString(),
         "Въпрос №2: има описание на чертеж (figureText), но няма чертеж (figure); описанието няма да се "
@@ -453,12 +457,11 @@ TEST(RefusedBank, ReportsEveryFaultAtOnce)
     file.questions[0].answers.clear();
     file.questions[1].key.reset();
     const QStringList expected = {
-        QStringLiteral("Настройките трябва да са 6 реда, а са 5."),
-        QStringLiteral(
-            "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 2."),
-        QStringLiteral("Въпрос №1: има 0 отговора, а трябва да са от 2 до 5."),
-        QStringLiteral("Въпрос №1: верният отговор „a2“ не съвпада знак по знак с нито един от отговорите."),
-        QStringLiteral("Въпрос №2: липсва верният отговор (key)."),
+        u"Настройките трябва да са 6 реда, а са 5."_s,
+        u"Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 2."_s,
+        u"Въпрос №1: има 0 отговора, а трябва да са от 2 до 5."_s,
+        u"Въпрос №1: верният отговор „a2“ не съвпада знак по знак с нито един от отговорите."_s,
+        u"Въпрос №2: липсва верният отговор (key)."_s,
     };
     EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -466,14 +469,13 @@ TEST(RefusedBank, ReportsEveryFaultAtOnce)
 TEST(RefusedBank, KeyThatMatchesNothingIsAlsoCheckedAsAText)
 {
     BankFile file = Fixture::bank(3);
-    file.questions[0].key = QStringLiteral("a2") + QChar(0);
+    file.questions[0].key = u"a2"_s + QChar(0);
     const QStringList expected = {
-        QStringLiteral(
-            "Въпрос №1: верният отговор „a2<U+0000>“ не съвпада знак по знак с нито един от "
+        u"Въпрос №1: верният отговор „a2<U+0000>“ не съвпада знак по знак с нито един от "
             "отговорите; изглежда като отговор 2 „a2“, но на позиция 3 верният отговор има U+0000, а "
-            "отговорът – нищо."),
-        QStringLiteral("Въпрос №1, верен отговор: управляващ знак U+0000 на позиция 3; в текст са позволени "
-                       "само нов ред и табулация."),
+            "отговорът – нищо."_s,
+        u"Въпрос №1, верен отговор: управляващ знак U+0000 на позиция 3; в текст са позволени "
+                       "само нов ред и табулация."_s,
     };
     EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -484,14 +486,14 @@ TEST(BankWarning, IdenticalAnswersAreWarnedOfButLoad)
 {
     BankFile file = Fixture::bank(4);
     file.questions[2].answers
-        = { QStringLiteral("60°"), QStringLiteral("a2"), QStringLiteral("60°"), QStringLiteral("a2") };
+        = { u"60°"_s, u"a2"_s, u"60°"_s, u"a2"_s };
     const Fixture::Folder folder(file);
     const BankLoad load = loadBank(folder.path());
     EXPECT_NE(load.bank, nullptr);
     EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
     const QStringList expected = {
-        QStringLiteral("Въпрос №3: отговор 3 е същият като отговор 1 („60°“)."),
-        QStringLiteral("Въпрос №3: отговор 4 е същият като отговор 2 („a2“)."),
+        u"Въпрос №3: отговор 3 е същият като отговор 1 („60°“)."_s,
+        u"Въпрос №3: отговор 4 е същият като отговор 2 („a2“)."_s,
     };
     EXPECT_EQ(load.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -499,7 +501,7 @@ TEST(BankWarning, IdenticalAnswersAreWarnedOfButLoad)
 TEST(BankWarning, AnswersThatDifferOnlyInBlanksAreNotIdentical)
 {
     BankFile file = Fixture::bank(3);
-    file.questions[0].answers = { QStringLiteral("87;"), QStringLiteral("87; "), QStringLiteral("a2") };
+    file.questions[0].answers = { u"87;"_s, u"87; "_s, u"a2"_s };
     EXPECT_TRUE(bankWarnings(file).isEmpty()) << bankWarnings(file).join(u'\n').toStdString();
 }
 
@@ -533,19 +535,21 @@ TEST_P(LargeBank, IsCheckedInTimeLinearInItsSize)
     EXPECT_LT(std::clock() - start, LargeBankSize::kBound);
     ASSERT_FALSE(faults.isEmpty());
     EXPECT_EQ(faults.first().toStdString(),
-        QStringLiteral("Въпрос №2: има %1 отговора, а трябва да са от 2 до 5.").arg(count).toStdString());
+        u"Въпрос №2: има %1 отговора, а трябва да са от 2 до 5."_s.arg(count).toStdString());
     EXPECT_EQ(faults.size(), GetParam().faults(count));
     EXPECT_EQ(warnings.size(), GetParam().warnings(count));
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, LargeBank,
-    ::testing::Values(LargeQuestion { "AllDifferent", [](int row) { return QStringLiteral("a%1").arg(row); },
+    ::testing::Values(LargeQuestion { "AllDifferent", [](int row) { return u"a%1"_s.arg(row); },
                           [](int) { return 1; }, [](int) { return 0; } },
-        LargeQuestion { "AllTheSame", [](int) { return QStringLiteral("a"); }, [](int) { return 1; },
+        LargeQuestion { "AllTheSame", [](int) { return u"a"_s; }, [](int) { return 1; },
             [](int answers) { return answers - 1; } },
         LargeQuestion { "LookAlikePairs",
-            [](int row) { return QStringLiteral("a%1").arg(row / 2) + QString(row % 2, u' '); },
+            [](int row) -> QString { return u"a%1"_s.arg(row / 2) + QString(row % 2, u' '); },
             [](int answers) { return 1 + answers / 2; }, [](int) { return 0; } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

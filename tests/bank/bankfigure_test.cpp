@@ -15,6 +15,10 @@
 #include <functional>
 #include <string>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using JpegFixture::jpeg;
@@ -54,7 +58,7 @@ protected:
     {
         BankFile file = Fixture::bank(5);
         file.questions[1].figureFile = QString::fromUtf8(GetParam().figure);
-        file.questions[1].figureText = QStringLiteral("Права линия");
+        file.questions[1].figureText = u"Права линия"_s;
         const Fixture::Folder folder(file);
         GetParam().layOut(folder.path(), m_elsewhere.path());
         return loadBank(folder.path());
@@ -94,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFigure,
     ::testing::Values(FigureCase { "Missing", "f.jpg", nothing, "Въпрос №2: чертежът „f.jpg“ липсва." },
         FigureCase { "BrokenLink", "f.jpg",
             [](const QString &folder, const QString &) {
-                QFile::link(QStringLiteral("gone.jpg"), inside(folder, "f.jpg"));
+                QFile::link(u"gone.jpg"_s, inside(folder, "f.jpg"));
             },
             "Въпрос №2: чертежът „f.jpg“ липсва." },
         FigureCase { "LinkLeadingOutOfTheFolder", "f.jpg",
@@ -111,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedFigure,
             },
             "Въпрос №2: чертежът „f.jpg“ е връзка към файл извън папката на теста." },
         FigureCase { "Folder", "f.jpg",
-            [](const QString &folder, const QString &) { QDir(folder).mkdir(QStringLiteral("f.jpg")); },
+            [](const QString &folder, const QString &) { QDir(folder).mkdir(u"f.jpg"_s); },
             "Въпрос №2: чертежът „f.jpg“ не е файл." },
         FigureCase { "OverOneMegabyte", "f.jpg",
             [](const QString &folder, const QString &) {
@@ -207,7 +211,7 @@ TEST_P(RefusedFigureName, IsRefusedBeforeTheBuildMeetsIt)
     const QString name = QString::fromUtf8(GetParam());
     BankFile file = Fixture::bank(5);
     file.questions[1].figureFile = name;
-    file.questions[1].figureText = QStringLiteral("Права линия");
+    file.questions[1].figureText = u"Права линия"_s;
     const Fixture::Folder folder(file);
     QFile figure(QDir(folder.path()).filePath(name));
     if (figure.open(QIODevice::WriteOnly))
@@ -218,9 +222,8 @@ TEST_P(RefusedFigureName, IsRefusedBeforeTheBuildMeetsIt)
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
     EXPECT_EQ(load.faults.first(),
-        QStringLiteral(
-            "Въпрос №2: чертежът „%1“ трябва да е име на файл в папката на теста, от латински букви, "
-            "цифри, „-“, „_“ и „.“, без „.“ в началото.")
+        u"Въпрос №2: чертежът „%1“ трябва да е име на файл в папката на теста, от латински букви, "
+            "цифри, „-“, „_“ и „.“, без „.“ в началото."_s
             .arg(name));
 }
 
@@ -285,13 +288,13 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedFigure,
 TEST(AcceptedFigure, LinkInsideTheFolder)
 {
     BankFile file = Fixture::bank(4);
-    file.questions[1].figureFile = QStringLiteral("f.jpg");
-    file.questions[2].figureFile = QStringLiteral("g.jpg");
-    file.questions[1].figureText = QStringLiteral("Права линия");
-    file.questions[2].figureText = QStringLiteral("Права линия");
+    file.questions[1].figureFile = u"f.jpg"_s;
+    file.questions[2].figureFile = u"g.jpg"_s;
+    file.questions[1].figureText = u"Права линия"_s;
+    file.questions[2].figureText = u"Права линия"_s;
     const Fixture::Folder folder(file);
     writeFile(inside(folder.path(), "g.jpg"), jpeg({ 20, 10 }));
-    ASSERT_TRUE(QFile::link(QStringLiteral("g.jpg"), inside(folder.path(), "f.jpg")));
+    ASSERT_TRUE(QFile::link(u"g.jpg"_s, inside(folder.path(), "f.jpg")));
     const BankLoad load = loadBank(folder.path());
     EXPECT_NE(load.bank, nullptr);
     EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
@@ -301,24 +304,24 @@ TEST(AcceptedFigure, LinkInsideTheFolder)
 TEST(BankWarning, UnusedFilesAreNamedAndLeftOut)
 {
     BankFile file = Fixture::bank(4);
-    file.questions[0].figureFile = QStringLiteral("used.jpg");
-    file.questions[0].figureText = QStringLiteral("Права линия");
+    file.questions[0].figureFile = u"used.jpg"_s;
+    file.questions[0].figureText = u"Права линия"_s;
     const Fixture::Folder folder(file);
     const QDir dir(folder.path());
-    writeFile(dir.filePath(QStringLiteral("used.jpg")), jpeg({ 20, 10 }));
-    writeFile(dir.filePath(QStringLiteral("notes.txt")), "бележки");
-    writeFile(dir.filePath(QStringLiteral("a;b.jpg")), jpeg({ 20, 10 }));
-    writeFile(dir.filePath(QStringLiteral(".hidden")), "x");
-    dir.mkdir(QStringLiteral("drafts"));
-    QFile::link(QStringLiteral("gone.jpg"), dir.filePath(QStringLiteral("old.jpg")));
+    writeFile(dir.filePath(u"used.jpg"_s), jpeg({ 20, 10 }));
+    writeFile(dir.filePath(u"notes.txt"_s), "бележки");
+    writeFile(dir.filePath(u"a;b.jpg"_s), jpeg({ 20, 10 }));
+    writeFile(dir.filePath(u".hidden"_s), "x");
+    dir.mkdir(u"drafts"_s);
+    QFile::link(u"gone.jpg"_s, dir.filePath(u"old.jpg"_s));
 
     const BankLoad load = loadBank(folder.path());
     EXPECT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
     const QString tail
-        = QStringLiteral("“ в папката на теста не е чертеж на никой въпрос и няма да влезе в програмата.");
+        = u"“ в папката на теста не е чертеж на никой въпрос и няма да влезе в програмата."_s;
     QStringList expected;
     for (const char *name : { ".hidden", "a;b.jpg", "drafts", "notes.txt", "old.jpg" })
-        expected << QStringLiteral("„") + QString::fromUtf8(name) + tail;
+        expected << u"„"_s + QString::fromUtf8(name) + tail;
     EXPECT_EQ(load.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
@@ -331,9 +334,9 @@ TEST(ShippedBankFolder, CarriesOnlyWhatItUsesAndLoadsWithoutAWord)
     EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
     EXPECT_TRUE(load.warnings.isEmpty()) << load.warnings.join(u'\n').toStdString();
 
-    QStringList expected = { QStringLiteral("bank.json") };
+    QStringList expected = { u"bank.json"_s };
     for (int q = 1; q <= 18; ++q)
-        expected << QStringLiteral("figure%1.jpg").arg(q, 2, 10, QLatin1Char('0'));
+        expected << u"figure%1.jpg"_s.arg(q, 2, 10, QLatin1Char('0'));
     const QStringList carried
         = QDir(QString::fromLatin1(kShippedBankFolder)).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(carried.join(u' ').toStdString(), expected.join(u' ').toStdString());
@@ -358,8 +361,8 @@ TEST(FigureScans, VeryManyAreRefusedWithoutDecodingThem)
     constexpr int kRepeats = 75000;
     constexpr qint64 kBoundMs = 1000;
     BankFile file = Fixture::bank(5);
-    file.questions[1].figureFile = QStringLiteral("f.jpg");
-    file.questions[1].figureText = QStringLiteral("Права линия");
+    file.questions[1].figureFile = u"f.jpg"_s;
+    file.questions[1].figureText = u"Права линия"_s;
     const Fixture::Folder folder(file);
     const QByteArray figure = JpegFixture::withRepeatedScans({ 1448, 1448 }, kRepeats);
     ASSERT_LE(figure.size(), FigureLimits::kMaxBytes);
@@ -373,9 +376,11 @@ TEST(FigureScans, VeryManyAreRefusedWithoutDecodingThem)
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
     EXPECT_TRUE(load.faults.first().contains(
-        QStringLiteral("е записан на %1 части").arg(kRepeats + JpegFixture::kProgressiveScans)))
+        u"е записан на %1 части"_s.arg(kRepeats + JpegFixture::kProgressiveScans)))
         << load.faults.first().toStdString();
     EXPECT_LT(elapsed, kBoundMs);
 }
 
 } // namespace
+
+} // namespace Velt

@@ -15,11 +15,15 @@
 
 #include <sys/stat.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Settings and one question that pass the check, for rows that break only
 // one thing around them.
-QByteArray bankAround(const char *question, const char *extraRoot = "")
+QByteArray bankAround(const QByteArray &question, const QByteArray &extraRoot = {})
 {
     return QByteArray(R"({
   "settings": ["Настройки", "Фраза - 0", "Проверка - 1", "Тест", "Описание - 0", "Обяснения - 0"],)")
@@ -217,10 +221,10 @@ TEST(RefusedBankFile, FigureNameIsQuotedInEveryMessage)
     const BankLoad load = loadBank(folder.path());
     EXPECT_EQ(load.bank, nullptr);
     const QStringList expected = {
-        QStringLiteral("Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ трябва да е име на файл в папката на "
-                       "теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."),
-        QStringLiteral("Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ няма описание с думи (figureText) за "
-                       "ученик, който не вижда чертежа."),
+        u"Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ трябва да е име на файл в папката на "
+                       "теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s,
+        u"Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ няма описание с думи (figureText) за "
+                       "ученик, който не вижда чертежа."_s,
     };
     EXPECT_EQ(load.faults.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -228,7 +232,7 @@ TEST(RefusedBankFile, FigureNameIsQuotedInEveryMessage)
 TEST(BankWarning, UnusedFileNameIsQuoted)
 {
     const Fixture::Folder folder(bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})"));
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("\x1B[2J\u202E.jpg")));
+    QFile file(QDir(folder.path()).filePath(u"\x1B[2J\u202E.jpg"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     const BankLoad load = loadBank(folder.path());
@@ -258,8 +262,8 @@ TEST(RefusedBankFile, ManyUnknownAndRepeatedFieldsAreCheckedInTimeLinearInTheirN
     // The fields stand on line 5 after four blanks and "{".
     constexpr qsizetype kFirstColumn = 6;
     EXPECT_EQ(load.faults.last().toStdString(),
-        QStringLiteral("Въпрос №2: полето „key“ е дадено втори път (ред 5, знак %1; първият път е на ред 5, "
-                       "знак %2).")
+        u"Въпрос №2: полето „key“ е дадено втори път (ред 5, знак %1; първият път е на ред 5, "
+                       "знак %2)."_s
             .arg(kFirstColumn + fields.lastIndexOf("\"key\""))
             .arg(kFirstColumn + fields.indexOf("\"key\""))
             .toStdString());
@@ -267,10 +271,10 @@ TEST(RefusedBankFile, ManyUnknownAndRepeatedFieldsAreCheckedInTimeLinearInTheirN
 
 TEST(RefusedBankFile, MissingFolderIsNamed)
 {
-    const BankLoad load = loadBank(QStringLiteral("/nonexistent/velt-bank"));
+    const BankLoad load = loadBank(u"/nonexistent/velt-bank"_s);
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1);
-    EXPECT_TRUE(load.faults.first().contains(QStringLiteral("/nonexistent/velt-bank")));
+    EXPECT_TRUE(load.faults.first().contains(u"/nonexistent/velt-bank"_s));
 }
 
 // What the file system holds under the name bank.json, laid out in an empty
@@ -291,12 +295,12 @@ class RefusedBeforeReading : public ::testing::TestWithParam<OddBankJson>
 TEST_P(RefusedBeforeReading, IsRefusedByWhatItIs)
 {
     const QTemporaryDir folder;
-    GetParam().layOut(QDir(folder.path()).filePath(QStringLiteral("bank.json")));
+    GetParam().layOut(QDir(folder.path()).filePath(u"bank.json"_s));
     const BankLoad load = loadBank(folder.path());
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
     EXPECT_EQ(load.faults.first(),
-        QString::fromUtf8(GetParam().fault).replace(QStringLiteral("%1"), folder.path()));
+        QString::fromUtf8(GetParam().fault).replace(u"%1"_s, folder.path()));
 }
 
 constexpr char kNoFileFault[] = "Файлът bank.json в папката „%1“ не е обикновен файл: тестът се чете само от "
@@ -322,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(FileSystem, RefusedBeforeReading,
             [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
             kNoFileFault },
         OddBankJson { "LinkToDevZero",
-            [](const QString &path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+            [](const QString &path) { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path)); },
             kNoFileFault },
         OddBankJson { "Folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }, kNoFileFault },
         OddBankJson { "OneByteOver4MiB",
@@ -375,9 +379,9 @@ TEST(ParsedJson, EscapesBecomeTheCharactersTheyName)
     const JsonParse parse = parseJson(R"(["\"\\\/\b\f\n\r\t", "\u00b0\u0000\ud83d\ude00"])");
     ASSERT_TRUE(parse.root.has_value()) << parse.fault.toStdString();
     ASSERT_EQ(parse.root->items.size(), 2u);
-    EXPECT_EQ(parse.root->items.at(0).text, QStringLiteral("\"\\/\b\f\n\r\t"));
+    EXPECT_EQ(parse.root->items.at(0).text, u"\"\\/\b\f\n\r\t"_s);
     EXPECT_EQ(
-        parse.root->items.at(1).text, QStringLiteral("°") + QChar(0) + QString::fromUcs4(U"\U0001F600", 1));
+        parse.root->items.at(1).text, u"°"_s + QChar(0) + QString::fromUcs4(U"\U0001F600", 1));
 }
 
 TEST(ParsedJson, KeepsRepeatedFieldsInTheOrderWritten)
@@ -386,12 +390,14 @@ TEST(ParsedJson, KeepsRepeatedFieldsInTheOrderWritten)
     ASSERT_TRUE(parse.root.has_value()) << parse.fault.toStdString();
     const std::vector<JsonNode::Field> &fields = parse.root->fields;
     ASSERT_EQ(fields.size(), 3u);
-    EXPECT_EQ(fields.at(0).name, QStringLiteral("key"));
-    EXPECT_EQ(fields.at(0).value.text, QStringLiteral("a"));
-    EXPECT_EQ(fields.at(2).name, QStringLiteral("key"));
-    EXPECT_EQ(fields.at(2).value.text, QStringLiteral("b"));
+    EXPECT_EQ(fields.at(0).name, u"key"_s);
+    EXPECT_EQ(fields.at(0).value.text, u"a"_s);
+    EXPECT_EQ(fields.at(2).name, u"key"_s);
+    EXPECT_EQ(fields.at(2).value.text, u"b"_s);
     EXPECT_EQ(fields.at(2).position.line, 2);
     EXPECT_EQ(fields.at(2).position.column, 15);
 }
 
 } // namespace
+
+} // namespace Velt

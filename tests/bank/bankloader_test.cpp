@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the start makes of a bank folder that did not come through the build.
@@ -38,11 +42,11 @@ class CompiledBank : public ::testing::TestWithParam<StartCase>
 TEST_P(CompiledBank, IsRefusedAtTheStartOnlyWhenNoRunCanBeBuilt)
 {
     BankFile file = Fixture::bank(4);
-    file.questions[0].figureFile = QStringLiteral("f.jpg");
-    file.questions[0].figureText = QStringLiteral("Чертеж.");
+    file.questions[0].figureFile = u"f.jpg"_s;
+    file.questions[0].figureText = u"Чертеж."_s;
     GetParam().change(file);
     const Fixture::Folder folder(file);
-    QFile figure(QDir(folder.path()).filePath(QStringLiteral("f.jpg")));
+    QFile figure(QDir(folder.path()).filePath(u"f.jpg"_s));
     ASSERT_TRUE(figure.open(QIODevice::WriteOnly));
     figure.write(file.questions[0].figureBytes.isEmpty() ? Fixture::jpeg(QImage(40, 30, QImage::Format_RGB32))
                                                          : file.questions[0].figureBytes);
@@ -62,21 +66,23 @@ TEST_P(CompiledBank, IsRefusedAtTheStartOnlyWhenNoRunCanBeBuilt)
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompiledBank,
     ::testing::Values(
-        StartCase { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { QStringLiteral("a1") }; },
+        StartCase { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { u"a1"_s }; },
             "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
         StartCase { "SixAnswers",
-            [](BankFile &b) { b.questions[1].answers << QStringLiteral("a5") << QStringLiteral("a6"); },
+            [](BankFile &b) { b.questions[1].answers << u"a5"_s << u"a6"_s; },
             "Въпрос №2: има 6 отговора, а трябва да са от 2 до 5." },
         StartCase { "TwoQuestions", [](BankFile &b) { b.questions.resize(2); },
             "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 2." },
         StartCase { "FiveSettingsLines", [](BankFile &b) { b.settings.removeLast(); },
             "Настройките трябва да са 6 реда, а са 5." },
         StartCase { "AnswerThatDrawsNothing",
-            [](BankFile &b) { b.questions[1].answers[2] = QStringLiteral("\u200B"); }, nullptr },
+            [](BankFile &b) { b.questions[1].answers[2] = u"\u200B"_s; }, nullptr },
         StartCase {
-            "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[1].key = QStringLiteral("a2 "); }, nullptr },
+            "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[1].key = u"a2 "_s; }, nullptr },
         StartCase {
             "FigureCutShort", [](BankFile &b) { b.questions[0].figureBytes = cutFigure(); }, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ValueRow
@@ -46,15 +50,15 @@ TEST_P(Switches, ReadTheirLines)
 {
     const SwitchRow &row = GetParam();
     const QString v = QString(QLatin1Char(row.value));
-    const BankSettings settings = readSettings({ QStringLiteral("Настройки"), QStringLiteral("ЧЕО - ") + v,
-        QStringLiteral("Тото - ") + v, QStringLiteral("Заглавие - 1"), QStringLiteral("Описание - ") + v,
-        QStringLiteral("Обяснения - ") + v });
+    const BankSettings settings = readSettings({ u"Настройки"_s, u"ЧЕО - "_s + v,
+        u"Тото - "_s + v, u"Заглавие - 1"_s, u"Описание - "_s + v,
+        u"Обяснения - "_s + v });
     EXPECT_EQ(settings.phraseMode, row.switchedOn);
     EXPECT_EQ(settings.guessingCheck, row.switchedOn);
     EXPECT_EQ(settings.guessVerdictShown, row.aboveZero);
     EXPECT_EQ(settings.explanations, row.aboveZero);
     EXPECT_EQ(settings.reviewButtons, row.switchedOn);
-    EXPECT_EQ(settings.title, QStringLiteral("Заглавие - 1"));
+    EXPECT_EQ(settings.title, u"Заглавие - 1"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Switches,
@@ -72,3 +76,5 @@ TEST(Switches, MissingLinesAreOff)
 }
 
 } // namespace
+
+} // namespace Velt

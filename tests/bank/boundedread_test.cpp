@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 // A file of `actual` bytes read as one the file system said had `expected`
@@ -46,3 +48,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, BoundedRead,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

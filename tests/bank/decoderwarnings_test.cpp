@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The channel Qt's JPEG decoder speaks on.
@@ -51,8 +55,8 @@ TEST_F(Capture, KeepsTheWarningsOfItsThreadAndHandsTheLogBack)
         kept = warnings.messages();
     }
     qWarning("after the capture");
-    EXPECT_EQ(kept, QStringList({ "Corrupt JPEG data: bad Huffman code", "plain warning" }));
-    EXPECT_EQ(m_heard, QStringList({ "a debug line", "after the capture" }));
+    EXPECT_EQ(kept, QStringList({ u"Corrupt JPEG data: bad Huffman code"_s, u"plain warning"_s }));
+    EXPECT_EQ(m_heard, QStringList({ u"a debug line"_s, u"after the capture"_s }));
 }
 
 TEST_F(Capture, LeavesTheWarningsOfOtherThreadsAlone)
@@ -62,14 +66,14 @@ TEST_F(Capture, LeavesTheWarningsOfOtherThreadsAlone)
     other->start();
     other->wait();
     EXPECT_TRUE(warnings.messages().isEmpty());
-    EXPECT_EQ(m_heard, QStringList({ "from another thread" }));
+    EXPECT_EQ(m_heard, QStringList({ u"from another thread"_s }));
 }
 
 // Logging rules may silence the decoder, but not towards the check; once it
 // is over, they hold again.
 TEST_F(Capture, HearsTheDecoderThroughRulesThatSilenceIt)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
+    QLoggingCategory::setFilterRules(u"qt.gui.imageio*=false"_s);
     QStringList kept;
     {
         const DecoderWarnings warnings;
@@ -78,9 +82,11 @@ TEST_F(Capture, HearsTheDecoderThroughRulesThatSilenceIt)
     }
     const bool silencedAgain = !jpegChannel().isWarningEnabled();
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_EQ(kept, QStringList({ "Premature end of JPEG file" }));
+    EXPECT_EQ(kept, QStringList({ u"Premature end of JPEG file"_s }));
     EXPECT_TRUE(silencedAgain);
     EXPECT_TRUE(jpegChannel().isWarningEnabled());
 }
 
 } // namespace
+
+} // namespace Velt

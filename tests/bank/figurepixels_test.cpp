@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace Velt {
+
 namespace {
 
 // A picture with something in every row, so that a row out of place shows.
@@ -85,3 +87,5 @@ INSTANTIATE_TEST_SUITE_P(Data, DamagedPixels,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

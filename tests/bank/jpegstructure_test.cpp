@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace Velt {
+
 namespace {
 
 using JpegFixture::jpeg;
@@ -76,3 +78,5 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegScans,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace Velt {
+
 namespace {
 
 struct PermutationRow
@@ -57,3 +59,5 @@ TEST(PermutationTable, NoTableBeyondFiveAnswers)
 }
 
 } // namespace
+
+} // namespace Velt

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using ShippedBank = ShippedBankTest;
@@ -26,28 +30,27 @@ TEST_F(ShippedBank, EveryKeyIsTheTextOfExactlyOneAnswer)
 
 TEST_F(ShippedBank, TrailingBlanksArePartOfTheKey)
 {
-    EXPECT_EQ(question(2).answers.at(2), QStringLiteral("88°30\";  "));
-    EXPECT_EQ(question(2).key, QStringLiteral("88°30\";  "));
-    EXPECT_FALSE(matchesKey(QStringLiteral("88°30\"; "), question(2).key));
-    EXPECT_EQ(question(2).answers.at(1), QStringLiteral("87;   "));
-    EXPECT_EQ(question(7).answers.at(2), QStringLiteral("1-5; 2-6; 3-7; 4-8; "));
-    EXPECT_EQ(question(7).key, QStringLiteral("1-5; 2-6; 3-7; 4-8; "));
-    EXPECT_FALSE(matchesKey(QStringLiteral("1-5; 2-6; 3-7; 4-8;"), question(7).key));
+    EXPECT_EQ(question(2).answers.at(2), u"88°30\";  "_s);
+    EXPECT_EQ(question(2).key, u"88°30\";  "_s);
+    EXPECT_FALSE(matchesKey(u"88°30\"; "_s, question(2).key));
+    EXPECT_EQ(question(2).answers.at(1), u"87;   "_s);
+    EXPECT_EQ(question(7).answers.at(2), u"1-5; 2-6; 3-7; 4-8; "_s);
+    EXPECT_EQ(question(7).key, u"1-5; 2-6; 3-7; 4-8; "_s);
+    EXPECT_FALSE(matchesKey(u"1-5; 2-6; 3-7; 4-8;"_s, question(7).key));
     EXPECT_EQ(question(1).text.back(), u' ');
-    EXPECT_EQ(question(18).answers.at(1).right(2), QStringLiteral(". "));
+    EXPECT_EQ(question(18).answers.at(1).right(2), u". "_s);
 }
 
 TEST_F(ShippedBank, FirstAndLastQuestionsReadAsStored)
 {
     EXPECT_EQ(question(0).text,
-        QStringLiteral(
-            "В триъгълника ABC е построена т.M на страната AB. Ако AC=BC=AM и CM=MB то ъгъл ACB = ?"));
+        u"В триъгълника ABC е построена т.M на страната AB. Ако AC=BC=AM и CM=MB то ъгъл ACB = ?"_s);
     EXPECT_EQ(question(0).answers,
-        QStringList({ QStringLiteral("92°;"), QStringLiteral("108°;"), QStringLiteral("120°;"),
-            QStringLiteral("132°;") }));
-    EXPECT_EQ(question(0).key, QStringLiteral("108°;"));
-    EXPECT_EQ(question(19).answers.at(3), QStringLiteral("при 75° триъгълникът е равностранен"));
-    EXPECT_EQ(question(19).key, QStringLiteral("при 30° триъгълникът е тъпоъгълен"));
+        QStringList({ u"92°;"_s, u"108°;"_s, u"120°;"_s,
+            u"132°;"_s }));
+    EXPECT_EQ(question(0).key, u"108°;"_s);
+    EXPECT_EQ(question(19).answers.at(3), u"при 75° триъгълникът е равностранен"_s);
+    EXPECT_EQ(question(19).key, u"при 30° триъгълникът е тъпоъгълен"_s);
 }
 
 TEST_F(ShippedBank, SettingsSwitchTheGuessingCheckAndTheSolutions)
@@ -56,7 +59,7 @@ TEST_F(ShippedBank, SettingsSwitchTheGuessingCheckAndTheSolutions)
     EXPECT_FALSE(settings.phraseMode);
     EXPECT_TRUE(settings.guessingCheck);
     EXPECT_TRUE(settings.guessVerdictShown);
-    EXPECT_EQ(settings.title, QStringLiteral("ВЕЛТ по Геометрия - мярка на ъгли"));
+    EXPECT_EQ(settings.title, u"ВЕЛТ по Геометрия - мярка на ъгли"_s);
     EXPECT_TRUE(settings.explanations);
     EXPECT_FALSE(settings.reviewButtons);
 }
@@ -64,9 +67,9 @@ TEST_F(ShippedBank, SettingsSwitchTheGuessingCheckAndTheSolutions)
 TEST_F(ShippedBank, ExplanationOfQuestionNine)
 {
     EXPECT_EQ(question(9).explanation,
-        QStringList({ QStringLiteral("Сумата от два съседни ъгъла е 180°. Съставяме уравнението:"),
-            QStringLiteral("a+70° + a = 180°;"), QStringLiteral("2*a = 180° - 70°;"),
-            QStringLiteral("2*a = 110°"), QStringLiteral("a = 55°") }));
+        QStringList({ u"Сумата от два съседни ъгъла е 180°. Съставяме уравнението:"_s,
+            u"a+70° + a = 180°;"_s, u"2*a = 180° - 70°;"_s,
+            u"2*a = 110°"_s, u"a = 55°"_s }));
 }
 
 TEST_F(ShippedBank, FiguresForTheFirstEighteenQuestionsOnly)
@@ -81,14 +84,16 @@ TEST(ShippedBankFile, SettingsAndNoteReadAsStored)
     ASSERT_TRUE(read.parsed);
     EXPECT_EQ(read.file.settings,
         QStringList(
-            { QStringLiteral("Настройки - последната цифра"), QStringLiteral("ЧЕО - фраза от 2 части - 0"),
-                QStringLiteral("Проверка за Тото - 1"), QStringLiteral("ВЕЛТ по Геометрия - мярка на ъгли"),
-                QStringLiteral("Дава описание - 1"), QStringLiteral("Дава обяснения - 0") }));
+            { u"Настройки - последната цифра"_s, u"ЧЕО - фраза от 2 части - 0"_s,
+                u"Проверка за Тото - 1"_s, u"ВЕЛТ по Геометрия - мярка на ъгли"_s,
+                u"Дава описание - 1"_s, u"Дава обяснения - 0"_s }));
     EXPECT_EQ(read.file.note,
-        QStringList({ QStringLiteral("List1(0) -spisyk s wernite otgowori"),
-            QStringLiteral("List1 - listowo pole s red 0 wypros i sledwat razli`en broj distraktori"),
-            QStringLiteral("Poredica e listowo pole s wyzmovnite permutacii"),
-            QStringLiteral("Wiv koj radiobuton - dali se formira fraza") }));
+        QStringList({ u"List1(0) -spisyk s wernite otgowori"_s,
+            u"List1 - listowo pole s red 0 wypros i sledwat razli`en broj distraktori"_s,
+            u"Poredica e listowo pole s wyzmovnite permutacii"_s,
+            u"Wiv koj radiobuton - dali se formira fraza"_s }));
 }
 
 } // namespace
+
+} // namespace Velt

@@ -11,6 +11,10 @@
 #include <array>
 #include <utility>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 // The content of the shipped test: its figures and its worked solutions.
 namespace {
 
@@ -128,8 +132,7 @@ TEST_F(ShippedContent, EachSolutionEndsAtTheKeyOfItsQuestion)
 TEST_F(ShippedContent, NoSolutionNamesAnAnswerByItsPlace)
 {
     const QRegularExpression byPlace(
-        QStringLiteral(
-            "(първ|втор|трет|четвърт|пет)\\w*\\s+(твърдение|отговор)|отговор\\w*\\s+[A-EАБВГД]\\b"),
+        u"(първ|втор|трет|четвърт|пет)\\w*\\s+(твърдение|отговор)|отговор\\w*\\s+[A-EАБВГД]\\b"_s,
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     for (int q = 0; q < 20; ++q)
         for (const QString &row : question(q).explanation)
@@ -161,3 +164,5 @@ TEST_F(ShippedContent, EveryTextCanBeWrittenInTheCyrillicCodePage)
 }
 
 } // namespace
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 using Mark = ReviewMarks::Mark;
@@ -27,3 +29,5 @@ TEST(StripColour, GreenOnlyForARightAnswer)
 }
 
 } // namespace
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 struct PhraseRow
@@ -38,3 +40,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, CompletedPhrase,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 constexpr double kTolerance = 0.005;
@@ -57,3 +59,5 @@ TEST(AnsweredBar, AllAnsweredMatchesTheLastPosition)
 }
 
 } // namespace
+
+} // namespace Velt

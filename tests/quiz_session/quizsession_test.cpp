@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void goTo(QuizSession &session, int position)
@@ -77,9 +81,9 @@ protected:
 
 TEST_F(ShippedSession, FirstPositionShowsItsQuestionUnanswered)
 {
-    EXPECT_EQ(screen().title, QStringLiteral("ВЕЛТ по Геометрия - мярка на ъгли"));
+    EXPECT_EQ(screen().title, u"ВЕЛТ по Геометрия - мярка на ъгли"_s);
     EXPECT_EQ(
-        screen().question, QStringLiteral("Означени са част от ъглите в  триъгълника АВС. Колко ъгъл ABC?"));
+        screen().question, u"Означени са част от ъглите в  триъгълника АВС. Колко ъгъл ABC?"_s);
     for (int box = 0; box < 4; ++box) {
         EXPECT_TRUE(screen().answers[box].shown) << box;
         EXPECT_TRUE(screen().options[box].shown) << box;
@@ -90,10 +94,10 @@ TEST_F(ShippedSession, FirstPositionShowsItsQuestionUnanswered)
     EXPECT_FALSE(screen().options[4].shown);
     EXPECT_EQ(selectedOption(screen()), std::nullopt);
     EXPECT_EQ(screen().stripColour, kRed);
-    EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 0/21"));
+    EXPECT_EQ(screen().answeredCaption, u"Въведени отговори: 0/21"_s);
     EXPECT_FALSE(screen().phraseShown);
     EXPECT_EQ(screen().phrase, QString());
-    EXPECT_TRUE(screen().info.startsWith(QStringLiteral("Това е  Морвалит")));
+    EXPECT_TRUE(screen().info.startsWith(u"Това е  Морвалит"_s));
     EXPECT_FALSE(screen().figure.isNull());
     EXPECT_TRUE(screen().testButtonsShown);
     EXPECT_FALSE(screen().reviewButtonsShown);
@@ -109,11 +113,11 @@ TEST_F(ShippedSession, AnswerBoxesFollowTheDrawnOrder)
 {
     // t = 13 draws row 13 of the four-answer table, "3142".
     start(0.013);
-    EXPECT_EQ(orderDigits(session->run().answerOrders.at(2)), QStringLiteral("3142"));
-    EXPECT_EQ(screen().answers[0].text, QStringLiteral("88°30\";  "));
-    EXPECT_EQ(screen().answers[1].text, QStringLiteral("91°30\";"));
-    EXPECT_EQ(screen().answers[2].text, QStringLiteral("никое от тези;"));
-    EXPECT_EQ(screen().answers[3].text, QStringLiteral("87;   "));
+    EXPECT_EQ(orderDigits(session->run().answerOrders.at(2)), u"3142"_s);
+    EXPECT_EQ(screen().answers[0].text, u"88°30\";  "_s);
+    EXPECT_EQ(screen().answers[1].text, u"91°30\";"_s);
+    EXPECT_EQ(screen().answers[2].text, u"никое от тези;"_s);
+    EXPECT_EQ(screen().answers[3].text, u"87;   "_s);
     EXPECT_EQ(at(*session, 0).correctOption, 0);
 }
 
@@ -132,7 +136,7 @@ TEST_F(ShippedSession, FirstAnswerCountsOnceAndTheVerdictFollowsTheLastChoice)
         SCOPED_TRACE(step.option);
         session->answer(step.option);
         EXPECT_EQ(session->run().answeredCount, 1);
-        EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 1/21"));
+        EXPECT_EQ(screen().answeredCaption, u"Въведени отговори: 1/21"_s);
         EXPECT_EQ(at(*session, 0).chosenOption, step.option);
         EXPECT_EQ(at(*session, 0).verdict, step.verdict);
         EXPECT_EQ(selectedOption(screen()), step.option);
@@ -155,7 +159,7 @@ TEST_F(ShippedSession, BarsOfTheWorkedExample)
     EXPECT_NEAR(screen().answeredBar.doneWidth, 1052.38, 0.005);
     EXPECT_NEAR(screen().answeredBar.restLeft, 1292.38, 0.005);
     EXPECT_NEAR(screen().answeredBar.restWidth, 9232.62, 0.005);
-    EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 3/21"));
+    EXPECT_EQ(screen().answeredCaption, u"Въведени отговори: 3/21"_s);
 }
 
 TEST_F(ShippedSession, KeysWithTrailingBlanksMatchOnlyWhole)
@@ -163,7 +167,7 @@ TEST_F(ShippedSession, KeysWithTrailingBlanksMatchOnlyWhole)
     session->answer(2); // question 2, "88°30\";  "
     EXPECT_EQ(at(*session, 0).verdict, Verdict::Right);
     goTo(*session, 13); // question 7
-    EXPECT_EQ(screen().answers[2].text, QStringLiteral("1-5; 2-6; 3-7; 4-8; "));
+    EXPECT_EQ(screen().answers[2].text, u"1-5; 2-6; 3-7; 4-8; "_s);
     session->answer(2);
     EXPECT_EQ(at(*session, 13).verdict, Verdict::Right);
     session->answer(0);
@@ -173,16 +177,16 @@ TEST_F(ShippedSession, KeysWithTrailingBlanksMatchOnlyWhole)
 TEST_F(ShippedSession, GuessCheckAnswersFollowTheQuestionNotThePosition)
 {
     session->answer(0); // question 2
-    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("Pyrwi"));
-    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("Posleden"));
+    EXPECT_EQ(session->run().firstCopyAnswer, u"Pyrwi"_s);
+    EXPECT_EQ(session->run().lastCopyAnswer, u"Posleden"_s);
     goTo(*session, 9); // the copy of question 0
     session->answer(0);
-    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("92°;"));
-    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("Pyrwi"));
+    EXPECT_EQ(session->run().lastCopyAnswer, u"92°;"_s);
+    EXPECT_EQ(session->run().firstCopyAnswer, u"Pyrwi"_s);
     goTo(*session, 20); // question 0
     session->answer(1);
-    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("108°;"));
-    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("92°;"));
+    EXPECT_EQ(session->run().firstCopyAnswer, u"108°;"_s);
+    EXPECT_EQ(session->run().lastCopyAnswer, u"92°;"_s);
 }
 
 TEST_F(ShippedSession, AnsweredPositionComesBackSelectedAndGreen)
@@ -248,7 +252,7 @@ TEST_F(ShippedSession, PupilCanAnswerEveryPosition)
         session->forward();
     }
     EXPECT_EQ(session->run().answeredCount, 21);
-    EXPECT_EQ(screen().answeredCaption, QStringLiteral("Въведени отговори: 21/21"));
+    EXPECT_EQ(screen().answeredCaption, u"Въведени отговори: 21/21"_s);
     for (const PositionRecord &position : session->run().positions)
         EXPECT_NE(position.verdict, Verdict::Unanswered);
     EXPECT_DOUBLE_EQ(screen().answeredBar.doneWidth, screen().positionBar.doneWidth);
@@ -266,7 +270,7 @@ TEST_F(ShippedSession, OptionsThePupilCannotReachChangeNothing)
 
 TEST_F(ShippedSession, AuthorReplacesTheInfoBoxAndChangesNothingElse)
 {
-    const QString message = QStringLiteral("За повече информация посетете www.velt.example.");
+    const QString message = u"За повече информация посетете www.velt.example."_s;
     session->answer(1);
     session->showAuthor();
     EXPECT_EQ(screen().info, message);
@@ -282,10 +286,10 @@ TEST_F(ShippedSession, AuthorReplacesTheInfoBoxAndChangesNothingElse)
 TEST_F(ShippedSession, NothingAnswered)
 {
     session->evaluate();
-    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 0/21 = 0%"));
-    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Частично!"));
+    EXPECT_EQ(screen().resultCaption, u"Резултат: 0/21 = 0%"_s);
+    EXPECT_EQ(screen().verdictCaption, u"Частично!"_s);
     EXPECT_TRUE(screen().verdictShown);
-    EXPECT_EQ(screen().info, QStringLiteral("Няма въведен отговор!"));
+    EXPECT_EQ(screen().info, u"Няма въведен отговор!"_s);
     EXPECT_EQ(screen().stripColour, kRed);
     EXPECT_EQ(selectedOption(screen()), std::nullopt);
     for (int option = 0; option < 4; ++option)
@@ -296,15 +300,15 @@ TEST_F(ShippedSession, EverythingRight)
 {
     answerAll();
     session->evaluate();
-    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 21/21 = 100%"));
-    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Проверка - Да"));
+    EXPECT_EQ(screen().resultCaption, u"Резултат: 21/21 = 100%"_s);
+    EXPECT_EQ(screen().verdictCaption, u"Проверка - Да"_s);
     EXPECT_EQ(session->run().currentPos, 0);
     EXPECT_EQ(selectedOption(screen()), 2);
     EXPECT_EQ(screen().options[2].back, kGreen);
     EXPECT_EQ(screen().stripColour, kGreen);
     // Question 2's worked solution, each line ended by CR LF.
     const QStringList &solution = session->run().question(2).explanation;
-    EXPECT_EQ(screen().info, solution.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(screen().info, solution.join(u"\r\n"_s) + u"\r\n"_s);
 }
 
 struct ScoreRow
@@ -332,7 +336,7 @@ TEST_P(Scoring, CountsRightPositionsAndComparesTheCopies)
             session->answer(listed(row.wrongAt, p) ? (keyOption(p) + 1) % 4 : keyOption(p));
     }
     session->evaluate();
-    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: ") + QString::fromUtf8(row.result));
+    EXPECT_EQ(screen().resultCaption, u"Резултат: "_s + QString::fromUtf8(row.result));
     EXPECT_EQ(screen().verdictCaption, QString::fromUtf8(row.verdict));
 }
 
@@ -355,7 +359,7 @@ TEST_F(ShippedSession, ChangedAnswerCountsByItsLastVerdict)
     session->answer((keyOption(1) + 1) % 4);
     session->answer(keyOption(1));
     session->evaluate();
-    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 1/21 = 4%"));
+    EXPECT_EQ(screen().resultCaption, u"Резултат: 1/21 = 4%"_s);
 }
 
 TEST_F(ShippedSession, EvaluateLocksTheTestOnce)
@@ -372,7 +376,7 @@ TEST_F(ShippedSession, EvaluateLocksTheTestOnce)
     session->answer(1);
     session->forward();
     session->reviewForward();
-    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 0/21 = 0%"));
+    EXPECT_EQ(screen().resultCaption, u"Резултат: 0/21 = 0%"_s);
     EXPECT_EQ(at(*session, 0).chosenOption, std::nullopt);
     EXPECT_EQ(session->run().currentPos, 0);
 }
@@ -496,7 +500,7 @@ TEST_P(Announcements, SayWhatTheFocusDoesNot)
     row.steps(*session);
     QString expected;
     if (row.position)
-        expected = QString::fromUtf8(row.position) + QStringLiteral(". ") + screen().question.simplified()
+        expected = QString::fromUtf8(row.position) + u". "_s + screen().question.simplified()
             + QLatin1Char(' ') + QString::fromUtf8(row.strip);
     if (row.author)
         expected = screen().info;
@@ -545,7 +549,7 @@ TEST_F(ShippedSession, AuthorReplacesTheReviewTextUntilTheNextDisplay)
     session->answer(2);
     session->evaluate();
     session->showAuthor();
-    EXPECT_EQ(screen().info, QStringLiteral("За повече информация посетете www.velt.example."));
+    EXPECT_EQ(screen().info, u"За повече информация посетете www.velt.example."_s);
     EXPECT_EQ(session->run().currentPos, 0);
     EXPECT_EQ(selectedOption(screen()), 2);
 }
@@ -558,7 +562,7 @@ protected:
     {
         BankFile file = Fixture::bank(3, Fixture::settings('1'));
         for (int q = 0; q < 3; ++q)
-            file.questions[q].text = QStringLiteral("Ъгъл %1 е ___.").arg(q);
+            file.questions[q].text = u"Ъгъл %1 е ___."_s.arg(q);
         session = Fixture::startSession(Fixture::runDraws(0.0, 3), file);
     }
     const QuizScreen &screen() const { return session->screen(); }
@@ -570,9 +574,9 @@ TEST_F(PhraseSession, AnswerFillsThePhraseBox)
     EXPECT_TRUE(screen().phraseShown);
     EXPECT_EQ(screen().phrase, QString());
     session->answer(1);
-    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 2 е  a2 ."));
+    EXPECT_EQ(screen().phrase, u"Ъгъл 2 е  a2 ."_s);
     session->answer(0);
-    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 2 е  a1 ."));
+    EXPECT_EQ(screen().phrase, u"Ъгъл 2 е  a1 ."_s);
 }
 
 TEST_F(PhraseSession, ShowingAnAnsweredPositionComposesItsPhraseAgain)
@@ -580,7 +584,7 @@ TEST_F(PhraseSession, ShowingAnAnsweredPositionComposesItsPhraseAgain)
     session->answer(2);
     session->back(); // clamped at 0: shown again, so emptied and refilled
     EXPECT_EQ(session->run().currentPos, 0);
-    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 2 е  a3 ."));
+    EXPECT_EQ(screen().phrase, u"Ъгъл 2 е  a3 ."_s);
 
     session->forward();
     EXPECT_EQ(screen().phrase, QString());
@@ -588,7 +592,7 @@ TEST_F(PhraseSession, ShowingAnAnsweredPositionComposesItsPhraseAgain)
     session->answer(0);
     session->forward();
     EXPECT_EQ(session->run().currentPos, 2);
-    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 0 е  a1 ."));
+    EXPECT_EQ(screen().phrase, u"Ъгъл 0 е  a1 ."_s);
     EXPECT_EQ(session->run().answeredCount, 2);
 }
 
@@ -601,12 +605,12 @@ protected:
     void SetUp() override
     {
         BankFile file = Fixture::bank(4);
-        file.questions[0] = Fixture::question(QStringLiteral("Два"), 2, 1);
-        file.questions[1] = Fixture::question(QStringLiteral("Пет"), 5, 5);
-        file.questions[2] = Fixture::question(QStringLiteral("Без ключ"), 3, 1);
-        file.questions[2].key = QStringLiteral("a1 ");
-        file.questions[3].answers = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x") };
-        file.questions[3].key = QStringLiteral("x");
+        file.questions[0] = Fixture::question(u"Два"_s, 2, 1);
+        file.questions[1] = Fixture::question(u"Пет"_s, 5, 5);
+        file.questions[2] = Fixture::question(u"Без ключ"_s, 3, 1);
+        file.questions[2].key = u"a1 "_s;
+        file.questions[3].answers = { u"x"_s, u"y"_s, u"x"_s };
+        file.questions[3].key = u"x"_s;
         file.questions[0].figureBytes = Fixture::jpeg(QImage(300, 200, QImage::Format_RGB32));
         session = Fixture::startSession(Fixture::runDraws(0.5, 4), file);
     }
@@ -643,7 +647,7 @@ TEST_F(MixedSession, OnlyTheBoxesAndOptionsOfTheAnswersAreShown)
                 << "position " << p << ", box " << box;
     }
     // A hidden box keeps the text it had.
-    EXPECT_EQ(screen().answers[4].text, QStringLiteral("a5"));
+    EXPECT_EQ(screen().answers[4].text, u"a5"_s);
     session->answer(2);
     EXPECT_EQ(at(*session, 3).chosenOption, std::nullopt);
 }
@@ -688,9 +692,9 @@ protected:
             Fixture::settings(
                 settings.phrase, settings.guessing, settings.explanations, settings.reviewButtons));
         for (int q = 0; q < 3; ++q)
-            file.questions[q].text = QStringLiteral("Ъгъл %1 е ___.").arg(q);
-        file.questions[0].explanation = { QStringLiteral("ред 1"), QString(), QStringLiteral("ред 3") };
-        file.questions[2].key = QStringLiteral("няма такъв");
+            file.questions[q].text = u"Ъгъл %1 е ___."_s.arg(q);
+        file.questions[0].explanation = { u"ред 1"_s, QString(), u"ред 3"_s };
+        file.questions[2].key = u"няма такъв"_s;
         const int n = settings.guessing == '1' ? 4 : 3;
         session = Fixture::startSession(Fixture::runDraws(0.5, n), file);
     }
@@ -710,7 +714,7 @@ TEST_F(SmallReview, TwoOfThreeDropsTheFraction)
     answer(1, 1);
     answer(2, 1);
     session->evaluate();
-    EXPECT_EQ(screen().resultCaption, QStringLiteral("Резултат: 2/3 = 66%"));
+    EXPECT_EQ(screen().resultCaption, u"Резултат: 2/3 = 66%"_s);
 }
 
 TEST_F(SmallReview, ReviewButtonsMoveWithinTheRun)
@@ -723,7 +727,7 @@ TEST_F(SmallReview, ReviewButtonsMoveWithinTheRun)
     for (int p = 1; p <= 3; ++p)
         session->reviewForward();
     EXPECT_EQ(session->run().currentPos, 2);
-    EXPECT_EQ(screen().question, QStringLiteral("Ъгъл 0 е ___."));
+    EXPECT_EQ(screen().question, u"Ъгъл 0 е ___."_s);
     EXPECT_NEAR(screen().positionBar.doneWidth, 2 * 10525.0 / 3 + 50, 1e-9);
 }
 
@@ -778,7 +782,7 @@ TEST_F(SmallReview, TheCopyOfQuestionZeroShowsQuestionZerosSolution)
     ASSERT_EQ(session->run().questionOrder.front(), 3) << "position 0 must show the copy";
     answer(0, 0);
     session->evaluate();
-    EXPECT_EQ(screen().info, QStringLiteral("ред 1\r\n\r\nред 3\r\n"));
+    EXPECT_EQ(screen().info, u"ред 1\r\n\r\nред 3\r\n"_s);
 }
 
 TEST_F(SmallReview, WrongAnswerWithNoKeyShownMarksOnlyTheChoice)
@@ -800,7 +804,7 @@ TEST_F(SmallReview, PhraseIsRefilledInReview)
     EXPECT_EQ(screen().phrase, QString());
     session->reviewForward();
     session->reviewForward();
-    EXPECT_EQ(screen().phrase, QStringLiteral("Ъгъл 0 е  a4 ."));
+    EXPECT_EQ(screen().phrase, u"Ъгъл 0 е  a4 ."_s);
 }
 
 struct GuessSetting
@@ -821,10 +825,10 @@ TEST_P(GuessingCheckSetting, DecidesTheCopyAndTheLabel)
     EXPECT_EQ(session->run().questionCount(), GetParam().n);
     session->evaluate();
     EXPECT_EQ(screen().verdictShown, GetParam().shown);
-    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Частично!"));
+    EXPECT_EQ(screen().verdictCaption, u"Частично!"_s);
     // The focus on the result reads the verdict only when it is shown.
-    const QString result = QStringLiteral("Резултат: 0/%1 = 0%").arg(GetParam().n);
-    EXPECT_EQ(screen().spokenResult, GetParam().shown ? result + QStringLiteral(". Частично!") : result);
+    const QString result = u"Резултат: 0/%1 = 0%"_s.arg(GetParam().n);
+    EXPECT_EQ(screen().spokenResult, GetParam().shown ? result + u". Частично!"_s : result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckSetting,
@@ -841,9 +845,11 @@ TEST_F(SmallReview, WithoutACopyTheVerdictComparesTheLastQuestion)
     answer(1, 0);
     answer(2, 0); // question 0
     session->evaluate();
-    EXPECT_EQ(session->run().firstCopyAnswer, QStringLiteral("a1"));
-    EXPECT_EQ(session->run().lastCopyAnswer, QStringLiteral("a1"));
-    EXPECT_EQ(screen().verdictCaption, QStringLiteral("Проверка - Да"));
+    EXPECT_EQ(session->run().firstCopyAnswer, u"a1"_s);
+    EXPECT_EQ(session->run().lastCopyAnswer, u"a1"_s);
+    EXPECT_EQ(screen().verdictCaption, u"Проверка - Да"_s);
 }
 
 } // namespace
+
+} // namespace Velt

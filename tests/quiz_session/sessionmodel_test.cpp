@@ -15,6 +15,10 @@
 #include <random>
 #include <set>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Steps per bank in `make test`; the long run (target model-long) sets
@@ -61,12 +65,12 @@ struct Model
     bool review = false;
     int pos = 0;
     std::vector<std::optional<int>> chosen;
-    QString first = QStringLiteral("Pyrwi");
-    QString last = QStringLiteral("Posleden");
+    QString first = u"Pyrwi"_s;
+    QString last = u"Posleden"_s;
     // The info box holds the help text until Author or review replaces it.
     QString helpText;
     bool authorShown = false;
-    QString result = QStringLiteral("Резултат: ");
+    QString result = u"Резултат: "_s;
 
     int questionAt(int p) const { return run.questionAt(p); }
     int answersAt(int p) const { return static_cast<int>(run.question(questionAt(p)).answers.size()); }
@@ -122,7 +126,7 @@ struct Model
         int c = 0;
         for (int p = 0; p < n; ++p)
             c += right(p) ? 1 : 0;
-        result += QStringLiteral("%1/%2 = %3%").arg(c).arg(n).arg(c * 100 / n);
+        result += u"%1/%2 = %3%"_s.arg(c).arg(n).arg(c * 100 / n);
         pos = 0;
         authorShown = false;
     }
@@ -147,10 +151,10 @@ struct Model
     QString verdictCaption() const
     {
         if (!review)
-            return QStringLiteral("Тото: ");
+            return u"Тото: "_s;
         if (answered() < n)
-            return QStringLiteral("Частично!");
-        return first == last ? QStringLiteral("Проверка - Да") : QStringLiteral("Вероятно!");
+            return u"Частично!"_s;
+        return first == last ? u"Проверка - Да"_s : u"Вероятно!"_s;
     }
 };
 
@@ -163,7 +167,7 @@ void expectAgrees(const QuizSession &session, const Model &model)
     EXPECT_EQ(session.mode() == QuizSession::Mode::Review, model.review);
     EXPECT_EQ(session.run().answeredCount, model.answered());
     EXPECT_EQ(screen.answeredCaption,
-        QStringLiteral("Въведени отговори: %1/%2").arg(model.answered()).arg(model.n));
+        u"Въведени отговори: %1/%2"_s.arg(model.answered()).arg(model.n));
     for (int p = 0; p < model.n; ++p) {
         const Verdict expected = !model.chosen[static_cast<std::size_t>(p)] ? Verdict::Unanswered
             : model.right(p)                                                ? Verdict::Right
@@ -190,14 +194,14 @@ void expectAgrees(const QuizSession &session, const Model &model)
     EXPECT_EQ(screen.stripColour, (model.review ? isRight : c.has_value()) ? kModelGreen : kModelRed);
     // What a screen reader is given says what the colours say: in test mode
     // whether there is an answer, in review whether it is right.
-    const QString spokenStrip = !c ? QStringLiteral("Няма въведен отговор")
-        : !model.review            ? QStringLiteral("Има въведен отговор")
-        : isRight                  ? QStringLiteral("Верен отговор")
-                                   : QStringLiteral("Грешен отговор");
+    const QString spokenStrip = !c ? u"Няма въведен отговор"_s
+        : !model.review            ? u"Има въведен отговор"_s
+        : isRight                  ? u"Верен отговор"_s
+                                   : u"Грешен отговор"_s;
     EXPECT_EQ(screen.spokenStrip, spokenStrip);
-    EXPECT_EQ(screen.spokenPosition, QStringLiteral("Въпрос %1 от %2").arg(pos + 1).arg(model.n));
+    EXPECT_EQ(screen.spokenPosition, u"Въпрос %1 от %2"_s.arg(pos + 1).arg(model.n));
     EXPECT_EQ(screen.spokenAnswered,
-        QStringLiteral("Въведени отговори %1 от %2").arg(model.answered()).arg(model.n));
+        u"Въведени отговори %1 от %2"_s.arg(model.answered()).arg(model.n));
     EXPECT_EQ(screen.figureText.isEmpty(), screen.figure.isNull());
     for (int j = 0; j < 5; ++j) {
         const QuizScreen::Option &option = screen.options[static_cast<std::size_t>(j)];
@@ -214,33 +218,33 @@ void expectAgrees(const QuizSession &session, const Model &model)
             if (j == *c) {
                 back = isRight ? kModelGreen : kModelRed;
                 mark = isRight ? ReviewMarks::Mark::Right : ReviewMarks::Mark::Wrong;
-                description = isRight ? QStringLiteral("Избран и верен отговор")
-                                      : QStringLiteral("Избран, грешен отговор");
+                description = isRight ? u"Избран и верен отговор"_s
+                                      : u"Избран, грешен отговор"_s;
             } else if (model.keyBox(pos) == j) {
                 back = kModelGreen;
                 mark = ReviewMarks::Mark::Right;
-                description = QStringLiteral("Верен отговор");
+                description = u"Верен отговор"_s;
             }
         }
         EXPECT_EQ(option.back, back) << "option " << j;
         EXPECT_EQ(option.mark, mark) << "option " << j;
         EXPECT_EQ(option.spokenDescription, description) << "option " << j;
         EXPECT_EQ(option.spokenName,
-            QStringLiteral("Отговор ") + QChar(u"ABCDE"[j]) + QStringLiteral(": ")
+            u"Отговор "_s + QChar(u"ABCDE"[j]) + u": "_s
                 + model.boxText(pos, j).simplified())
             << "option " << j;
     }
 
     QString info;
     if (model.authorShown)
-        info = QStringLiteral("За повече информация посетете www.velt.example.");
+        info = u"За повече информация посетете www.velt.example."_s;
     else if (!model.review)
         info = model.helpText;
     else if (!c)
-        info = QStringLiteral("Няма въведен отговор!");
+        info = u"Няма въведен отговор!"_s;
     else if (model.settings.explanations)
         for (const QString &line : session.run().question(model.questionAt(pos)).explanation)
-            info += line + QStringLiteral("\r\n");
+            info += line + u"\r\n"_s;
     EXPECT_EQ(screen.info, info);
 }
 
@@ -270,7 +274,7 @@ void drivePupil(const QuestionBank &bank, std::uint64_t seed, int steps, ModelRu
     SeededRandom draws(seed);
     QuizSession session(bank, draws);
     Model model(session, bank.settings());
-    ASSERT_TRUE(model.helpText.startsWith(QStringLiteral("Това е  Морвалит")));
+    ASSERT_TRUE(model.helpText.startsWith(u"Това е  Морвалит"_s));
     std::mt19937_64 pupil(seed * 7919 + 1);
     for (int step = 0; step < steps; ++step) {
         const int action = std::uniform_int_distribution<int>(0, 999)(pupil);
@@ -344,15 +348,15 @@ TEST(SessionModel, ShippedTest)
 BankFile fixtureBank(const QStringList &settings)
 {
     BankFile file = Fixture::bank(5, settings);
-    file.questions[0] = Fixture::question(QStringLiteral("Два ___ отговора"), 2, 2);
-    file.questions[1] = Fixture::question(QStringLiteral("___ пет"), 5, 5);
-    file.questions[2].text = QStringLiteral("Без ключ __");
-    file.questions[2].key = QStringLiteral("a1 ");
-    file.questions[3].answers = { QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("x") };
-    file.questions[3].key = QStringLiteral("x");
-    file.questions[3].text = QStringLiteral("Повтаря _ се.");
-    file.questions[4].text = QStringLiteral("Без празно място");
-    file.questions[4].explanation = { QStringLiteral("ред"), QString() };
+    file.questions[0] = Fixture::question(u"Два ___ отговора"_s, 2, 2);
+    file.questions[1] = Fixture::question(u"___ пет"_s, 5, 5);
+    file.questions[2].text = u"Без ключ __"_s;
+    file.questions[2].key = u"a1 "_s;
+    file.questions[3].answers = { u"x"_s, u"y"_s, u"x"_s };
+    file.questions[3].key = u"x"_s;
+    file.questions[3].text = u"Повтаря _ се."_s;
+    file.questions[4].text = u"Без празно място"_s;
+    file.questions[4].explanation = { u"ред"_s, QString() };
     return file;
 }
 
@@ -398,3 +402,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 } // namespace
+
+} // namespace Velt

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Titles whose cut does not depend on the font: a line break ends the one
@@ -47,8 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Cut, TitleCheck,
 TEST(TitleCheck, ShippedTitlePasses)
 {
     QStringList settings = Fixture::settings();
-    settings[SettingsRow::kTitle] = QStringLiteral("ВЕЛТ по Геометрия - мярка на ъгли");
+    settings[SettingsRow::kTitle] = u"ВЕЛТ по Геометрия - мярка на ъгли"_s;
     EXPECT_TRUE(checkTitleFits(Fixture::bank(3, settings)).isEmpty());
 }
 
 } // namespace
+
+} // namespace Velt

@@ -17,6 +17,10 @@
 
 #include <functional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The shipped test with step 2 and every answer order "1234": position 0
@@ -110,11 +114,11 @@ TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFo
     auto *announcer = window->findChild<Announcer *>();
     ASSERT_NE(announcer, nullptr);
     EXPECT_FALSE(announcer->isVisible());
-    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command1(0)")));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, u"Command1(0)"_s));
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
     EXPECT_EQ(notification->role(), QAccessible::Notification);
     EXPECT_EQ(notification->text(QAccessible::Name), window->session().screen().announcement);
-    EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(QStringLiteral("Въпрос 2 от 21. ")));
+    EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(u"Въпрос 2 от 21. "_s));
     EXPECT_TRUE(announcer->isVisible());
     EXPECT_TRUE(announcer->size().width() <= 1 && announcer->size().height() <= 1);
 
@@ -123,13 +127,13 @@ TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFo
     QAccessibleInterface *group = accessible("Frame1");
     EXPECT_EQ(group->role(), QAccessible::Grouping);
     EXPECT_EQ(group->text(QAccessible::Name),
-        QStringLiteral("Въпрос 2 от 21: ") + window->session().screen().question.simplified());
+        u"Въпрос 2 от 21: "_s + window->session().screen().question.simplified());
     EXPECT_EQ(accessible("Option1(0)")->parent()->object(), group->object());
 
-    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, u"Command2(0)"_s));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Fixture::control<QWidget>(*window, QStringLiteral("Label1(1)")));
+    EXPECT_EQ(QApplication::focusWidget(), Fixture::control<QWidget>(*window, u"Label1(1)"_s));
 }
 
 // Evaluate hands the focus straight to the result: a focus that passed
@@ -138,7 +142,7 @@ TEST_F(AccessibleWindow, EvaluateMovesTheFocusStraightToTheResult)
 {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QWidget *evaluate = Fixture::control<QWidget>(*window, QStringLiteral("Command2(0)"));
+    QWidget *evaluate = Fixture::control<QWidget>(*window, u"Command2(0)"_s);
     evaluate->setFocus(Qt::TabFocusReason);
     QList<QWidget *> focused;
     const QMetaObject::Connection watch = QObject::connect(qApp, &QApplication::focusChanged, window.get(),
@@ -146,7 +150,7 @@ TEST_F(AccessibleWindow, EvaluateMovesTheFocusStraightToTheResult)
     QTest::keyClick(evaluate, Qt::Key_Return);
     QObject::disconnect(watch);
     ASSERT_EQ(window->session().mode(), QuizSession::Mode::Review);
-    EXPECT_EQ(focused, QList<QWidget *> { Fixture::control<QWidget>(*window, QStringLiteral("Label1(1)")) });
+    EXPECT_EQ(focused, QList<QWidget *> { Fixture::control<QWidget>(*window, u"Label1(1)"_s) });
 }
 
 // Position 0 answered with A, which is wrong, then evaluated: review opens at
@@ -164,8 +168,8 @@ const SpokenControl kReview[] = {
 
 TEST_F(AccessibleWindow, ReviewSaysWhichOptionIsChosenAndWhichIsRight)
 {
-    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Option1(0)")));
-    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, u"Option1(0)"_s));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, u"Command2(0)"_s));
     ASSERT_EQ(window->session().mode(), QuizSession::Mode::Review);
     for (const SpokenControl &row : kReview)
         expectSpoken(accessible(row.control), row);
@@ -182,8 +186,8 @@ TEST_F(AccessibleWindow, ABarSpeaksInWordsAndItsRestStaysSilent)
     EXPECT_NE(bar->role(), QAccessible::ProgressBar);
     EXPECT_EQ(bar->state().invisible, 0);
     EXPECT_EQ(accessible("Shape1(1)")->state().invisible, 1);
-    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command1(0)")));
-    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Въпрос 2 от 21"));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, u"Command1(0)"_s));
+    EXPECT_EQ(bar->text(QAccessible::Name), u"Въпрос 2 от 21"_s);
 }
 
 // The accessible actions of an option answer as a click does: they reach the
@@ -208,7 +212,7 @@ TEST_P(OptionActions, RecordTheAnswerAsAClickDoes)
     ASSERT_NE(group, nullptr);
     QSignalSpy answered(group, &QButtonGroup::idClicked);
     const auto act = [&](int option) {
-        const QByteArray name = QStringLiteral("Option1(%1)").arg(option).toLatin1();
+        const QByteArray name = u"Option1(%1)"_s.arg(option).toLatin1();
         QAccessibleInterface *accessible = this->accessible(name.constData());
         ASSERT_NE(accessible->actionInterface(), nullptr);
         ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(row.action()));
@@ -222,7 +226,7 @@ TEST_P(OptionActions, RecordTheAnswerAsAClickDoes)
     EXPECT_EQ(run().position(0).chosenOption, row.second);
     EXPECT_EQ(run().answeredCount, 1);
     for (int option = 0; option < 4; ++option) {
-        const QByteArray name = QStringLiteral("Option1(%1)").arg(option).toLatin1();
+        const QByteArray name = u"Option1(%1)"_s.arg(option).toLatin1();
         EXPECT_EQ(accessible(name.constData())->state().checked, option == row.second ? 1 : 0) << option;
     }
 }
@@ -236,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionActions,
 
 TEST_F(AccessibleWindow, OptionsInReviewOfferNoActionButTakeTheFocus)
 {
-    Fixture::click(Fixture::control<QAbstractButton>(*window, QStringLiteral("Command2(0)")));
+    Fixture::click(Fixture::control<QAbstractButton>(*window, u"Command2(0)"_s));
     QAccessibleInterface *option = accessible("Option1(1)");
     EXPECT_FALSE(
         option->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
@@ -247,3 +251,5 @@ TEST_F(AccessibleWindow, OptionsInReviewOfferNoActionButTakeTheFocus)
 }
 
 } // namespace
+
+} // namespace Velt

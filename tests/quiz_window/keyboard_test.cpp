@@ -16,6 +16,10 @@
 #include <optional>
 #include <vector>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Qt gives a Cyrillic letter key as the code of its capital.
@@ -186,7 +190,7 @@ TEST(MenuKey, F10OpensTheMenuBarAtExitAndEnterChoosesAnItem)
     press(*window, Qt::Key_F10);
     press(*window, Qt::Key_Right);
     press(*window, Qt::Key_Return);
-    EXPECT_TRUE(window->session().screen().info.startsWith(QStringLiteral("За повече информация посетете ")));
+    EXPECT_TRUE(window->session().screen().info.startsWith(u"За повече информация посетете "_s));
 }
 
 // One whole run by keys alone, on a bank whose answers stand in bank order
@@ -206,7 +210,7 @@ TEST(KeyboardOnly, WholeRunFromTheFirstQuestionToReview)
         press(*window, Qt::Key_PageDown);
     }
     EXPECT_EQ(session.run().answeredCount, 5);
-    EXPECT_EQ(session.screen().answeredCaption, QStringLiteral("Въведени отговори: 5/5"));
+    EXPECT_EQ(session.screen().answeredCaption, u"Въведени отговори: 5/5"_s);
 
     QWidget *evaluate = control(*window, "Command2(0)");
     for (int tabs = 0; tabs < 20 && window->focusWidget() != evaluate; ++tabs)
@@ -215,16 +219,18 @@ TEST(KeyboardOnly, WholeRunFromTheFirstQuestionToReview)
     press(*window, Qt::Key_Return);
 
     ASSERT_EQ(session.mode(), QuizSession::Mode::Review);
-    EXPECT_EQ(session.screen().resultCaption, QStringLiteral("Резултат: 4/5 = 80%"));
+    EXPECT_EQ(session.screen().resultCaption, u"Резултат: 4/5 = 80%"_s);
     EXPECT_EQ(session.run().currentPos, 0);
-    EXPECT_EQ(session.screen().options[1].spokenDescription, QStringLiteral("Избран и верен отговор"));
+    EXPECT_EQ(session.screen().options[1].spokenDescription, u"Избран и верен отговор"_s);
     for (int pages = 0; pages < 4; ++pages)
         press(*window, Qt::Key_PageDown);
     EXPECT_EQ(session.run().currentPos, 4);
-    EXPECT_EQ(session.screen().options[0].spokenDescription, QStringLiteral("Избран, грешен отговор"));
-    EXPECT_EQ(session.screen().options[1].spokenDescription, QStringLiteral("Верен отговор"));
+    EXPECT_EQ(session.screen().options[0].spokenDescription, u"Избран, грешен отговор"_s);
+    EXPECT_EQ(session.screen().options[1].spokenDescription, u"Верен отговор"_s);
     press(*window, Qt::Key_PageUp);
     EXPECT_EQ(session.run().currentPos, 3);
 }
 
 } // namespace
+
+} // namespace Velt

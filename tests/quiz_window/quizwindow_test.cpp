@@ -32,6 +32,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Fixture::click;
@@ -61,7 +65,7 @@ protected:
     QPushButton *button(const char *designName) const { return find<QPushButton>(designName); }
     QRadioButton *option(int index) const
     {
-        return find<QRadioButton>(QStringLiteral("Option1(%1)").arg(index).toLatin1().constData());
+        return find<QRadioButton>(u"Option1(%1)"_s.arg(index).toLatin1().constData());
     }
     const QuizScreen &screen() const { return window->session().screen(); }
 
@@ -90,7 +94,7 @@ protected:
         EXPECT_EQ(find<TextBox>("Text2(0)")->text(), s.question);
         for (int box = 0; box < 5; ++box) {
             SCOPED_TRACE(box);
-            auto *answerBox = find<TextBox>(QStringLiteral("Text2(%1)").arg(box + 1).toLatin1().constData());
+            auto *answerBox = find<TextBox>(u"Text2(%1)"_s.arg(box + 1).toLatin1().constData());
             EXPECT_EQ(answerBox->text(), s.answers[box].text);
             EXPECT_EQ(answerBox->isVisible(), s.answers[box].shown);
             auto *optionButton = static_cast<OptionButton *>(option(box));
@@ -102,9 +106,9 @@ protected:
         EXPECT_EQ(backOf(find("Picture1")), fromBgr(s.stripColour));
         const auto expectBar = [this](const char *name, const ProgressBars::Geometry &bar) {
             auto *done
-                = find<EllipseShape>(QStringLiteral("%1(0)").arg(QLatin1String(name)).toLatin1().constData());
+                = find<EllipseShape>(u"%1(0)"_s.arg(QLatin1String(name)).toLatin1().constData());
             auto *rest
-                = find<EllipseShape>(QStringLiteral("%1(1)").arg(QLatin1String(name)).toLatin1().constData());
+                = find<EllipseShape>(u"%1(1)"_s.arg(QLatin1String(name)).toLatin1().constData());
             expectCovers(done, bar.doneLeft, bar.doneWidth, name);
             expectCovers(rest, bar.restLeft, bar.restWidth, name);
         };
@@ -223,7 +227,7 @@ TEST_F(QuizWindowTest, ClicksReachTheSessionAndEveryWidgetShowsItsScreen)
     click(button("Command1(1)"));
     EXPECT_EQ(window->session().run().currentPos, 0);
     expectRendered();
-    window->findChild<QAction *>(QStringLiteral("autor"))->trigger();
+    window->findChild<QAction *>(u"autor"_s)->trigger();
     expectRendered();
     click(button("Command2(0)"));
     EXPECT_EQ(window->session().mode(), QuizSession::Mode::Review);
@@ -397,7 +401,7 @@ TEST_P(QuizWindowInArea, OpensInsideItKeepingItsProportions)
         EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << name;
     }
     for (int index = 0; index < 4; ++index) {
-        auto *option = Fixture::control<OptionButton>(window, QStringLiteral("Option1(%1)").arg(index));
+        auto *option = Fixture::control<OptionButton>(window, u"Option1(%1)"_s.arg(index));
         ASSERT_NE(option, nullptr) << index;
         QStyleOptionButton look;
         look.initFrom(option);
@@ -505,7 +509,7 @@ protected:
         if (!window)
             return {};
         row.pupil(*window);
-        return control<QWidget>(*window, QStringLiteral("Option1(%1)").arg(row.option))->grab().toImage();
+        return control<QWidget>(*window, u"Option1(%1)"_s.arg(row.option))->grab().toImage();
     }
 };
 
@@ -530,7 +534,7 @@ TEST_P(OptionUnderADarkScheme, LooksAsUnderTheLightOne)
 
 const auto chooseOption = [](int option) {
     return [option](QuizWindow &window) {
-        click(control<QAbstractButton>(window, QStringLiteral("Option1(%1)").arg(option)));
+        click(control<QAbstractButton>(window, u"Option1(%1)"_s.arg(option)));
     };
 };
 
@@ -546,13 +550,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionUnderADarkScheme,
         OptionLookRow { "MarkedRightInReview",
             [](QuizWindow &window) {
                 chooseOption(2)(window);
-                click(control<QAbstractButton>(window, QStringLiteral("Command2(0)")));
+                click(control<QAbstractButton>(window, u"Command2(0)"_s));
             },
             2 },
         OptionLookRow { "MarkedWrongInReview",
             [](QuizWindow &window) {
                 chooseOption(0)(window);
-                click(control<QAbstractButton>(window, QStringLiteral("Command2(0)")));
+                click(control<QAbstractButton>(window, u"Command2(0)"_s));
             },
             0 }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -572,7 +576,7 @@ TEST_F(QuizWindowTest, TitleBarHasNoButtons)
     for (Qt::WindowType hint : { Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
              Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint })
         EXPECT_FALSE(flags.testFlag(hint)) << hint;
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("www.velt.example    ВЕЛТ - Морвалит"));
+    EXPECT_EQ(window->windowTitle(), u"www.velt.example    ВЕЛТ - Морвалит"_s);
 }
 
 TEST_F(QuizWindowTest, WindowIconHasBothSizes)
@@ -583,9 +587,9 @@ TEST_F(QuizWindowTest, WindowIconHasBothSizes)
 
 TEST_F(QuizWindowTest, WindowFontIsTimesNewRomanDrawnWithLiberationSerif)
 {
-    EXPECT_EQ(window->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(window->font().family(), u"Times New Roman"_s);
     EXPECT_EQ(window->font().pointSize(), 12);
-    EXPECT_EQ(QFontInfo(find("Text2(0)")->font()).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(find("Text2(0)")->font()).family(), u"Liberation Serif"_s);
 }
 
 TEST_F(QuizWindowTest, ShapesTakeFractionalTwips)
@@ -610,10 +614,10 @@ TEST_F(QuizWindowTest, ShapesTakeFractionalTwips)
 TEST_F(QuizWindowTest, InfoBoxHoldsTheHelpTextAndTheFocus)
 {
     const QString help = find<TextBox>("Text1(0)")->text();
-    EXPECT_TRUE(help.startsWith(QStringLiteral("Това е  Морвалит - тест с избор само на един отговор.\r\n")));
+    EXPECT_TRUE(help.startsWith(u"Това е  Морвалит - тест с избор само на един отговор.\r\n"_s));
     EXPECT_TRUE(help.endsWith(
-        QStringLiteral(" - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n")));
-    EXPECT_EQ(help.count(QStringLiteral("\r\n")), 25);
+        u" - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n"_s));
+    EXPECT_EQ(help.count(u"\r\n"_s), 25);
     EXPECT_EQ(window->focusWidget(), find("Text1(0)"));
 }
 
@@ -649,7 +653,7 @@ TEST_F(QuizWindowTest, ATabRoundMeetsEachAnswerOnce)
     } while (window->focusWidget() != start && stops.size() < 40);
     ASSERT_EQ(stops.last(), start);
     for (int box = 1; box <= 5; ++box)
-        EXPECT_FALSE(stops.contains(find(QStringLiteral("Text2(%1)").arg(box).toLatin1().constData())))
+        EXPECT_FALSE(stops.contains(find(u"Text2(%1)"_s.arg(box).toLatin1().constData())))
             << box;
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(stops.count(option(index)), 1) << index;
@@ -662,10 +666,10 @@ TEST_F(QuizWindowTest, MenuBarHasExitAndAuthorOnly)
 {
     const QList<QAction *> actions = window->menuBar()->actions();
     ASSERT_EQ(actions.size(), 2);
-    EXPECT_EQ(actions.at(0)->text(), QStringLiteral("Изход"));
-    EXPECT_EQ(actions.at(0)->objectName(), QStringLiteral("izhod(0)"));
-    EXPECT_EQ(actions.at(1)->text(), QStringLiteral("Автор"));
-    EXPECT_EQ(actions.at(1)->objectName(), QStringLiteral("autor"));
+    EXPECT_EQ(actions.at(0)->text(), u"Изход"_s);
+    EXPECT_EQ(actions.at(0)->objectName(), u"izhod(0)"_s);
+    EXPECT_EQ(actions.at(1)->text(), u"Автор"_s);
+    EXPECT_EQ(actions.at(1)->objectName(), u"autor"_s);
     for (QAction *action : actions) {
         EXPECT_EQ(action->menu(), nullptr);
         EXPECT_TRUE(action->shortcut().isEmpty());
@@ -675,7 +679,7 @@ TEST_F(QuizWindowTest, MenuBarHasExitAndAuthorOnly)
 TEST_F(QuizWindowTest, ExitEndsTheEventLoopWithStatusZeroAndIgnoresQueuedInput)
 {
     QTimer::singleShot(0, window.get(), [this] {
-        window->findChild<QAction *>(QStringLiteral("izhod(0)"))->trigger();
+        window->findChild<QAction *>(u"izhod(0)"_s)->trigger();
         click(option(1));
         click(button("Command1(0)"));
         click(button("Command2(0)"));
@@ -693,3 +697,5 @@ TEST_F(QuizWindowTest, ClosingTheWindowEndsTheProgramAsExitDoes)
 }
 
 } // namespace
+
+} // namespace Velt

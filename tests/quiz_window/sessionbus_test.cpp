@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct BusRow
@@ -52,7 +56,7 @@ TEST_P(SessionBusAddress, AlwaysNamesABusOrNone)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     // The rows write the temporary folder into an address as it is.
-    ASSERT_TRUE(QRegularExpression(QStringLiteral("^[-A-Za-z0-9_/.]+$")).match(root.path()).hasMatch());
+    ASSERT_TRUE(QRegularExpression(u"^[-A-Za-z0-9_/.]+$"_s).match(root.path()).hasMatch());
     const QString runtime
         = row.runtimeFolder ? root.filePath(QString::fromUtf8(row.runtimeFolder)) : QString();
     if (row.runtimeFolder) {
@@ -62,7 +66,7 @@ TEST_P(SessionBusAddress, AlwaysNamesABusOrNone)
         qunsetenv("XDG_RUNTIME_DIR");
     }
     if (row.userBus) {
-        QFile bus(runtime + QStringLiteral("/bus"));
+        QFile bus(runtime + u"/bus"_s);
         ASSERT_TRUE(bus.open(QIODevice::WriteOnly));
     }
     if (row.address)
@@ -73,7 +77,7 @@ TEST_P(SessionBusAddress, AlwaysNamesABusOrNone)
     keepSessionBusFromAutolaunching();
 
     EXPECT_EQ(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
-        QString::fromUtf8(row.expected).replace(QStringLiteral("<root>"), root.path()));
+        QString::fromUtf8(row.expected).replace(u"<root>"_s, root.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SessionBusAddress,
@@ -88,3 +92,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, SessionBusAddress,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

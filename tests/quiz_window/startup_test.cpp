@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A refused bank: the pupil's screen shows why, in Bulgarian, and the quiz
@@ -15,15 +19,15 @@ namespace {
 TEST(Startup, RefusedBankShowsEveryFaultAndEndsWithFailure)
 {
     BankFile file = Fixture::bank(2);
-    file.questions[0].answers = { QStringLiteral("a1") };
+    file.questions[0].answers = { u"a1"_s };
     const Fixture::Folder folder(file);
 
     QString shownText;
     bool quizWindowSeen = false;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets())
-            quizWindowSeen |= widget->objectName() == QStringLiteral("VELT_Prazno") && widget->isVisible();
+            quizWindowSeen |= widget->objectName() == u"VELT_Prazno"_s && widget->isVisible();
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             shownText = box->text();
             box->accept();
@@ -35,9 +39,11 @@ TEST(Startup, RefusedBankShowsEveryFaultAndEndsWithFailure)
 
     EXPECT_EQ(status, 1);
     EXPECT_FALSE(quizWindowSeen);
-    EXPECT_TRUE(shownText.contains(QStringLiteral("Въпрос №1: има 1 отговор, а трябва да са от 2 до 5.")))
+    EXPECT_TRUE(shownText.contains(u"Въпрос №1: има 1 отговор, а трябва да са от 2 до 5."_s))
         << shownText.toStdString();
-    EXPECT_TRUE(shownText.contains(QStringLiteral("а има 2."))) << shownText.toStdString();
+    EXPECT_TRUE(shownText.contains(u"а има 2."_s)) << shownText.toStdString();
 }
 
 } // namespace
+
+} // namespace Velt

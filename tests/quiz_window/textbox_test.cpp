@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A box lays its text out only when it can be seen; what it shows must still
@@ -53,17 +57,17 @@ TEST(TextBox, HiddenAfterShowingKeepsItsTextForTheNextShow)
     auto *box = new TextBox(&window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    box->setText(QStringLiteral("първи"));
+    box->setText(u"първи"_s);
     box->hide();
-    box->setText(QStringLiteral("втори"));
-    box->setText(QStringLiteral("първи"));
+    box->setText(u"втори"_s);
+    box->setText(u"първи"_s);
     box->show();
-    EXPECT_EQ(box->toPlainText(), QStringLiteral("първи"));
+    EXPECT_EQ(box->toPlainText(), u"първи"_s);
 }
 
 // A first line long enough that a narrow box wraps it over several rows.
 const QString kLongLine
-    = QStringLiteral("Първият ред е толкова дълъг, че тясното поле го пренася на няколко реда.");
+    = u"Първият ред е толкова дълъг, че тясното поле го пренася на няколко реда."_s;
 
 class NarrowBox : public ::testing::Test
 {
@@ -75,7 +79,7 @@ protected:
         box->resize(200, 200);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        box->setText(kLongLine + QStringLiteral("\r\nвтори ред\r\nтрети ред"));
+        box->setText(kLongLine + u"\r\nвтори ред\r\nтрети ред"_s);
         ASSERT_GT(box->document()->firstBlock().layout()->lineCount(), 1) << "the first line must wrap";
     }
 
@@ -90,16 +94,16 @@ TEST_F(NarrowBox, ArrowKeysMoveACaretThroughTheLinesButTypingChangesNothing)
     box->setFocus();
     EXPECT_EQ(box->textCursor().blockNumber(), 0);
     QTest::keyClick(box, Qt::Key_Down);
-    EXPECT_EQ(box->textCursor().block().text(), QStringLiteral("втори ред"));
+    EXPECT_EQ(box->textCursor().block().text(), u"втори ред"_s);
     QTest::keyClick(box, Qt::Key_Down);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->textCursor().blockNumber(), 2);
     QTest::keyClick(box, Qt::Key_Up);
-    EXPECT_EQ(box->textCursor().block().text(), QStringLiteral("втори ред"));
-    QTest::keyClicks(box, QStringLiteral("x"));
+    EXPECT_EQ(box->textCursor().block().text(), u"втори ред"_s);
+    QTest::keyClicks(box, u"x"_s);
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClick(box, Qt::Key_Delete);
-    EXPECT_EQ(box->toPlainText(), kLongLine + QStringLiteral("\nвтори ред\nтрети ред"));
+    EXPECT_EQ(box->toPlainText(), kLongLine + u"\nвтори ред\nтрети ред"_s);
 }
 
 // What a screen reader gets as "the line" at, before and after an offset: a
@@ -120,7 +124,7 @@ class ScreenReaderLine : public NarrowBox, public ::testing::WithParamInterface<
 TEST_P(ScreenReaderLine, IsAWholeLineOfTheText)
 {
     const QStringList lines
-        = { kLongLine + QLatin1Char('\n'), QStringLiteral("втори ред\n"), QStringLiteral("трети ред") };
+        = { kLongLine + QLatin1Char('\n'), u"втори ред\n"_s, u"трети ред"_s };
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
     ASSERT_NE(text, nullptr);
     const LineRow &row = GetParam();
@@ -165,3 +169,5 @@ TEST_F(NarrowBox, CharacterRectanglesAndPointsAgree)
 }
 
 } // namespace
+
+} // namespace Velt

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 // Whether the title label of a window on a bank with this title shows it
@@ -73,3 +75,5 @@ INSTANTIATE_TEST_SUITE_P(Titles, TitleLabel,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

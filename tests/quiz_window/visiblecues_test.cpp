@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QColor kBlack = Qt::black;
@@ -137,7 +141,7 @@ TEST_F(VisibleCues, ReviewSignsRightAndWrongBesideTheCaptionInBlack)
 {
     Fixture::click(find<QAbstractButton>("Option1(0)"));
     for (int option = 0; option < 4; ++option) {
-        const QByteArray name = QStringLiteral("Option1(%1)").arg(option).toLatin1();
+        const QByteArray name = u"Option1(%1)"_s.arg(option).toLatin1();
         EXPECT_EQ(find<OptionButton>(name.constData())->mark(), ReviewMarks::Mark::None) << option;
     }
     Fixture::click(find<QAbstractButton>("Command2(0)"));
@@ -161,7 +165,7 @@ TEST_F(VisibleCues, ReviewSignsRightAndWrongBesideTheCaptionInBlack)
     EXPECT_EQ(blackIn("Option1(1)"), 0);
     EXPECT_EQ(blackIn("Option1(3)"), 0);
     // The sign stands clear of the caption, whose text does not change.
-    EXPECT_EQ(find<OptionButton>("Option1(0)")->text(), QStringLiteral("Отговор A"));
+    EXPECT_EQ(find<OptionButton>("Option1(0)")->text(), u"Отговор A"_s);
 }
 
 // Grey on green or red is unreadable; the options of review, which take no
@@ -229,3 +233,5 @@ TEST_F(VisibleCues, ChosenDotInReviewStandsOutFromItsCircle)
 }
 
 } // namespace
+
+} // namespace Velt

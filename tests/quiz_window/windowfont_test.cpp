@@ -9,14 +9,18 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(OnlyDejaVuInstalled, TheMachineOffersNoLiberationFace)
 {
     const QStringList families = QFontDatabase::families();
-    EXPECT_TRUE(families.contains(QStringLiteral("DejaVu Sans")));
-    EXPECT_FALSE(families.contains(QStringLiteral("Liberation Sans")));
-    EXPECT_FALSE(families.contains(QStringLiteral("Liberation Mono")));
+    EXPECT_TRUE(families.contains(u"DejaVu Sans"_s));
+    EXPECT_FALSE(families.contains(u"Liberation Sans"_s));
+    EXPECT_FALSE(families.contains(u"Liberation Mono"_s));
 }
 
 struct CaptionRow
@@ -36,7 +40,7 @@ TEST_P(OnlyDejaVuInstalled, CaptionsFitTheirLabelsInTheCarriedFace)
     ASSERT_NE(window, nullptr);
     auto *label = Fixture::control<QLabel>(*window, QString::fromLatin1(GetParam().label));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(label->font()).family(), u"Liberation Serif"_s);
     const QString caption = QString::fromUtf8(GetParam().caption);
     EXPECT_LE(label->fontMetrics().horizontalAdvance(caption), label->contentsRect().width())
         << GetParam().label;
@@ -55,3 +59,5 @@ INSTANTIATE_TEST_SUITE_P(Labels, OnlyDejaVuInstalled,
     });
 
 } // namespace
+
+} // namespace Velt

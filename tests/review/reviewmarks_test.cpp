@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Mark = ReviewMarks::Mark;
@@ -70,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionDescription,
 // answer is not heard as "answered".
 TEST(ReviewStrip, SaysRightWrongOrNoAnswer)
 {
-    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Right), QStringLiteral("Верен отговор"));
-    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Wrong), QStringLiteral("Грешен отговор"));
-    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Unanswered), QStringLiteral("Няма въведен отговор"));
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Right), u"Верен отговор"_s);
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Wrong), u"Грешен отговор"_s);
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Unanswered), u"Няма въведен отговор"_s);
 }
 
 struct InfoRow
@@ -97,12 +101,14 @@ TEST_P(ReviewInfoText, GivesTheSolutionOfAnAnsweredQuestion)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReviewInfoText,
     ::testing::Values(
-        InfoRow { "EveryLineEndsInCrLf", Verdict::Wrong, true, { "a", "", "c" }, "a\r\n\r\nc\r\n" },
-        InfoRow { "RightToo", Verdict::Right, true, { "a" }, "a\r\n" },
+        InfoRow { "EveryLineEndsInCrLf", Verdict::Wrong, true, { u"a"_s, u""_s, u"c"_s }, "a\r\n\r\nc\r\n" },
+        InfoRow { "RightToo", Verdict::Right, true, { u"a"_s }, "a\r\n" },
         InfoRow { "NoLines", Verdict::Right, true, {}, "" },
-        InfoRow { "SolutionsOff", Verdict::Right, false, { "a" }, "" },
-        InfoRow { "Unanswered", Verdict::Unanswered, true, { "a" }, "Няма въведен отговор!" },
+        InfoRow { "SolutionsOff", Verdict::Right, false, { u"a"_s }, "" },
+        InfoRow { "Unanswered", Verdict::Unanswered, true, { u"a"_s }, "Няма въведен отговор!" },
         InfoRow { "UnansweredWithSolutionsOff", Verdict::Unanswered, false, {}, "Няма въведен отговор!" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 struct PercentRow
@@ -71,3 +73,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, GuessVerdict,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

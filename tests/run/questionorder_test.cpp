@@ -9,6 +9,10 @@
 #include <numeric>
 #include <set>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct StepRow
@@ -130,7 +134,7 @@ TEST(SingleOrderWarning, OnlyWhereEveryStartShowsTheSameOrder)
         const QString warning = singleOrderWarning(n);
         EXPECT_EQ(warning.isEmpty(), questionOrderCount(n) > 1) << "n = " << n;
         if (!warning.isEmpty()) {
-            EXPECT_TRUE(warning.startsWith(QStringLiteral("тестът има %1 позиции").arg(n))) << "n = " << n;
+            EXPECT_TRUE(warning.startsWith(u"тестът има %1 позиции"_s.arg(n))) << "n = " << n;
         }
     }
 }
@@ -188,3 +192,5 @@ TEST(AnswerOrderDraw, ACountWithoutOrdersGivesTheFirstInsteadOfDividingByZero)
 }
 
 } // namespace
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace {
 
 struct RoundingRow
@@ -30,3 +32,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, RoundHalfEven,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

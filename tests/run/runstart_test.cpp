@@ -8,6 +8,10 @@
 
 #include <set>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::unique_ptr<QuestionBank> load(const QString &folder)
@@ -59,7 +63,7 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     const Question &copy = run.question(20);
     EXPECT_EQ(copy.text, first.text);
     EXPECT_EQ(copy.answers, first.answers);
-    EXPECT_EQ(copy.key, QStringLiteral("108°;"));
+    EXPECT_EQ(copy.key, u"108°;"_s);
     EXPECT_FALSE(copy.hasFigure());
     EXPECT_TRUE(first.hasFigure());
     // Without its figure the copy has nothing to describe either.
@@ -99,8 +103,8 @@ TEST_F(ShippedRunStart, DrawsTheStepThenOneOrderPerQuestion)
         EXPECT_EQ(run.answerOrders.at(static_cast<std::size_t>(q)),
             answerOrdersOf(4).at(static_cast<std::size_t>(q)))
             << "question " << q;
-    EXPECT_EQ(run.firstCopyAnswer, QStringLiteral("Pyrwi"));
-    EXPECT_EQ(run.lastCopyAnswer, QStringLiteral("Posleden"));
+    EXPECT_EQ(run.firstCopyAnswer, u"Pyrwi"_s);
+    EXPECT_EQ(run.lastCopyAnswer, u"Posleden"_s);
 }
 
 class GuessingCheckNotOne : public ::testing::TestWithParam<char>
@@ -116,7 +120,7 @@ TEST_P(GuessingCheckNotOne, AddsNoCopy)
     EXPECT_EQ(run.questionCount(), 6);
     EXPECT_EQ(runLength(bank), 6);
     EXPECT_EQ(run.orderStep, 5);
-    EXPECT_EQ(run.question(5).text, QStringLiteral("Въпрос 5"));
+    EXPECT_EQ(run.question(5).text, u"Въпрос 5"_s);
     EXPECT_EQ(random.drawn(), 7);
 }
 
@@ -126,18 +130,20 @@ INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckNotOne, ::testing::Values('0', '2'
 TEST(RunStart, AnswerOrderHasTheAnswerCountOfItsOwnQuestion)
 {
     BankFile file = Fixture::bank(4, Fixture::settings('0', '1'));
-    file.questions[0] = Fixture::question(QStringLiteral("Два"), 2, 1);
-    file.questions[1] = Fixture::question(QStringLiteral("Пет"), 5, 5);
-    file.questions[2] = Fixture::question(QStringLiteral("Три"), 3, 2);
+    file.questions[0] = Fixture::question(u"Два"_s, 2, 1);
+    file.questions[1] = Fixture::question(u"Пет"_s, 5, 5);
+    file.questions[2] = Fixture::question(u"Три"_s, 3, 2);
     const Fixture::Folder folder(file);
     auto bank = load(folder.path());
     // N = 5 with the copy; step 2 from r = 0. The copy draws on its own.
     ScriptedRandom random({ 0.0, 0.001, 0.119, 0.005, 0.0, 0.0 });
     const RunState run = startRun(*bank, random);
     EXPECT_EQ(orderTexts(run),
-        QStringList({ QStringLiteral("21"), QStringLiteral("54321"), QStringLiteral("321"),
-            QStringLiteral("1234"), QStringLiteral("12") }));
+        QStringList({ u"21"_s, u"54321"_s, u"321"_s,
+            u"1234"_s, u"12"_s }));
     EXPECT_EQ(run.questionOrder, (std::vector<int> { 2, 4, 1, 3, 0 }));
 }
 
 } // namespace
+
+} // namespace Velt

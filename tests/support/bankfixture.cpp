@@ -6,6 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace Fixture {
 
 BankLoad load(const QString &folder)
@@ -15,11 +19,11 @@ BankLoad load(const QString &folder)
 
 QStringList settings(char phrase, char guessing, char explanations, char reviewButtons)
 {
-    return { QStringLiteral("Настройки - последната цифра"),
-        QStringLiteral("ЧЕО - фраза от 2 части - ") + QLatin1Char(phrase),
-        QStringLiteral("Проверка за Тото - ") + QLatin1Char(guessing), QStringLiteral("Тест"),
-        QStringLiteral("Дава описание - ") + QLatin1Char(explanations),
-        QStringLiteral("Дава обяснения - ") + QLatin1Char(reviewButtons) };
+    return { u"Настройки - последната цифра"_s,
+        u"ЧЕО - фраза от 2 части - "_s + QLatin1Char(phrase),
+        u"Проверка за Тото - "_s + QLatin1Char(guessing), u"Тест"_s,
+        u"Дава описание - "_s + QLatin1Char(explanations),
+        u"Дава обяснения - "_s + QLatin1Char(reviewButtons) };
 }
 
 BankQuestion question(const QString &text, int answers, int keyRow)
@@ -27,7 +31,7 @@ BankQuestion question(const QString &text, int answers, int keyRow)
     BankQuestion q;
     q.text = text;
     for (int row = 1; row <= answers; ++row)
-        q.answers << QStringLiteral("a%1").arg(row);
+        q.answers << u"a%1"_s.arg(row);
     q.key = q.answers.value(keyRow - 1);
     return q;
 }
@@ -37,7 +41,7 @@ BankFile bank(int n, const QStringList &settingsRows)
     BankFile file;
     file.settings = settingsRows;
     for (int q = 0; q < n; ++q)
-        file.questions.push_back(question(QStringLiteral("Въпрос %1").arg(q), 4, 2));
+        file.questions.push_back(question(u"Въпрос %1"_s.arg(q), 4, 2));
     return file;
 }
 
@@ -45,19 +49,19 @@ QByteArray toJson(const BankFile &bank)
 {
     QJsonArray questions;
     for (const BankQuestion &q : bank.questions) {
-        QJsonObject object { { "text", q.text }, { "answers", QJsonArray::fromStringList(q.answers) } };
+        QJsonObject object { { u"text"_s, q.text }, { u"answers"_s, QJsonArray::fromStringList(q.answers) } };
         if (q.key)
-            object.insert("key", *q.key);
+            object.insert(u"key"_s, *q.key);
         if (!q.figureFile.isEmpty())
-            object.insert("figure", q.figureFile);
+            object.insert(u"figure"_s, q.figureFile);
         if (!q.figureText.isEmpty())
-            object.insert("figureText", q.figureText);
+            object.insert(u"figureText"_s, q.figureText);
         if (!q.explanation.isEmpty())
-            object.insert("explanation", QJsonArray::fromStringList(q.explanation));
+            object.insert(u"explanation"_s, QJsonArray::fromStringList(q.explanation));
         questions.append(object);
     }
-    const QJsonObject root { { "settings", QJsonArray::fromStringList(bank.settings) },
-        { "note", QJsonArray::fromStringList(bank.note) }, { "questions", questions } };
+    const QJsonObject root { { u"settings"_s, QJsonArray::fromStringList(bank.settings) },
+        { u"note"_s, QJsonArray::fromStringList(bank.note) }, { u"questions"_s, questions } };
     return QJsonDocument(root).toJson();
 }
 
@@ -68,7 +72,7 @@ Folder::Folder(const BankFile &bank)
 
 Folder::Folder(const QByteArray &json)
 {
-    QFile file(m_dir.filePath(QStringLiteral("bank.json")));
+    QFile file(m_dir.filePath(u"bank.json"_s));
     if (file.open(QIODevice::WriteOnly))
         file.write(json);
 }
@@ -88,3 +92,5 @@ QByteArray jpeg(const QImage &image)
 }
 
 } // namespace Fixture
+
+} // namespace Velt

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace Velt {
+
 // Small banks for tests, written as a teacher would write them.
 namespace Fixture {
 
@@ -54,3 +56,5 @@ QByteArray toJson(const BankFile &bank);
 QByteArray jpeg(const QImage &image);
 
 } // namespace Fixture
+
+} // namespace Velt

@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QtEndian>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace JpegFixture {
 
 namespace {
@@ -64,7 +68,7 @@ QByteArray drawnWithin(QSize size, QSize drawing)
 
 QByteArray shippedFigure()
 {
-    QFile file(QDir(Fixture::shippedFolder()).filePath(QStringLiteral("figure01.jpg")));
+    QFile file(QDir(Fixture::shippedFolder()).filePath(u"figure01.jpg"_s));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -118,3 +122,5 @@ QByteArray withExifOrientation(const QByteArray &jpeg, int orientation)
 }
 
 } // namespace JpegFixture
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QSize>
 
+namespace Velt {
+
 // JPEG files for the figure tests: Qt's own output, and the same bytes bent
 // the ways a damaged or hostile figure is.
 namespace JpegFixture {
@@ -41,3 +43,5 @@ QByteArray withSizeField(const QByteArray &baseline, QSize size);
 QByteArray withExifOrientation(const QByteArray &jpeg, int orientation);
 
 } // namespace JpegFixture
+
+} // namespace Velt

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+namespace Velt {
+
 // A hostile bank of many answers or fields must not hold the build up: its
 // check grows with the size of the bank, never with its square. The tests
 // bound the processor's time, which other programs on the machine do not
@@ -26,3 +28,5 @@ constexpr int items(int optimised)
 }
 
 } // namespace LargeBankSize
+
+} // namespace Velt

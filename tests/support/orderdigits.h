@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Velt {
+
 // An answer order written as the bank rows of its boxes, "4213" for box 1
 // showing answer 4 and so on, as a teacher would read it.
 inline QString orderDigits(const AnswerOrder &order)
@@ -13,3 +15,5 @@ inline QString orderDigits(const AnswerOrder &order)
         digits += QString::number(answer + 1);
     return digits;
 }
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace Velt {
+
 ScriptedRandom::ScriptedRandom(std::vector<double> values)
     : m_values(std::move(values))
 {
@@ -14,3 +16,5 @@ double ScriptedRandom::next()
         throw std::out_of_range("the scripted random values ran out");
     return m_values[static_cast<std::size_t>(m_next++)];
 }
+
+} // namespace Velt

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Velt {
+
 // Gives the values a test scripted, in order. Running out is a fault of the
 // test: it throws, so a draw loop cannot spin on a made-up value.
 class ScriptedRandom final : public RandomSource
@@ -17,3 +19,5 @@ private:
     std::vector<double> m_values;
     int m_next = 0;
 };
+
+} // namespace Velt

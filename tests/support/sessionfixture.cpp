@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
 namespace Fixture {
 
 std::vector<double> runDraws(double stepDraw, int questions, double answerDraw)
@@ -36,3 +38,5 @@ std::unique_ptr<QuizSession> startSession(const std::vector<double> &draws, cons
 }
 
 } // namespace Fixture
+
+} // namespace Velt

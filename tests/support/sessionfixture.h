@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace Velt {
+
 namespace Fixture {
 
 // The random values of a run start: the step draw, then one answer-order
@@ -23,3 +25,5 @@ std::unique_ptr<QuizSession> startSession(
 std::unique_ptr<QuizSession> startSession(const std::vector<double> &draws, const BankFile &file);
 
 } // namespace Fixture
+
+} // namespace Velt

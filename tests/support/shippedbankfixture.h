@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace Velt {
+
 // The bank compiled into the program, freshly loaded for each test as the
 // program loads it.
 class ShippedBankTest : public ::testing::Test
@@ -20,3 +22,5 @@ protected:
     const Question &question(int q) const { return bank->questions().at(static_cast<std::size_t>(q)); }
     std::unique_ptr<QuestionBank> bank;
 };
+
+} // namespace Velt

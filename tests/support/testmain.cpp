@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Velt;
+
 int main(int argc, char *argv[])
 {
     // Widget tests run without a screen unless a caller chose a platform.

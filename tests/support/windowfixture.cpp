@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace Velt {
+
 namespace Fixture {
 
 std::unique_ptr<QuizWindow> openWindow(const std::vector<double> &draws, const QString &folder)
@@ -25,3 +27,5 @@ void click(QAbstractButton *button)
 }
 
 } // namespace Fixture
+
+} // namespace Velt

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace Velt {
+
 namespace Fixture {
 
 // A quiz window on a session of a bank folder, shown on the offscreen
@@ -26,3 +28,5 @@ template<typename Widget> Widget *control(const QuizWindow &window, const QStrin
 void click(QAbstractButton *button);
 
 } // namespace Fixture
+
+} // namespace Velt

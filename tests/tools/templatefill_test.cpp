@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct FormatRow
@@ -71,8 +75,8 @@ class Filled : public ::testing::TestWithParam<FillRow>
 
 TEST_P(Filled, PutsEachValueInItsPlace)
 {
-    const QHash<QString, QString> values { { QStringLiteral("TITLE"), QStringLiteral("Ъгли & @PROGRAM@") },
-        { QStringLiteral("PROGRAM"), QStringLiteral("velt-ugli") } };
+    const QHash<QString, QString> values { { u"TITLE"_s, u"Ъгли & @PROGRAM@"_s },
+        { u"PROGRAM"_s, u"velt-ugli"_s } };
     const FilledTemplate filled = fillTemplate(QString::fromUtf8(GetParam().text), values, TextFormat::Xml);
     EXPECT_EQ(filled.text, QString::fromUtf8(GetParam().filled));
     EXPECT_EQ(filled.unknown, GetParam().unknown);
@@ -84,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, Filled,
             "<name>Ъгли &amp; @PROGRAM@</name><binary>velt-ugli</binary>", {} },
         FillRow { "SamePlaceholderTwice", "@PROGRAM@.desktop @PROGRAM@", "velt-ugli.desktop velt-ugli", {} },
         FillRow { "UnknownKeptAndNamedOnce", "@TITEL@ @PROGRAM@ @TITEL@", "@TITEL@ velt-ugli @TITEL@",
-            { QStringLiteral("TITEL") } }),
+            { u"TITEL"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace Velt

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Blanks would split a path in two and "#" would start a comment; "$" is
@@ -25,7 +29,7 @@ QByteArray escaped(const QString &path)
 
 bool writeDepfile(const QString &path, const QString &target, const QString &folder, const QStringList &files)
 {
-    const QString link = path + QStringLiteral(".folder");
+    const QString link = path + u".folder"_s;
     QFile::remove(link);
     if (!QFile::link(QDir(folder).absolutePath(), link))
         return false;
@@ -39,3 +43,5 @@ bool writeDepfile(const QString &path, const QString &target, const QString &fol
     file.write(rule + '\n');
     return file.commit();
 }
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Velt {
+
 // A depfile in the form compilers write (make's rule syntax) that tells the
 // build `target` was made from a folder and the named files in it, so that a
 // change to any of them runs the command again. The file is replaced whole
@@ -14,3 +16,5 @@
 // beside it, `path`.folder, whose own path is plain.
 bool writeDepfile(
     const QString &path, const QString &target, const QString &folder, const QStringList &files);
+
+} // namespace Velt

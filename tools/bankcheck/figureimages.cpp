@@ -7,16 +7,22 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 QString writeFigureImage(const QString &bankFolder, const QString &name, const QString &intoFolder)
 {
     QFile jpeg(QDir(bankFolder).filePath(name));
     if (!jpeg.open(QIODevice::ReadOnly))
         return QString();
     const QImage picture = decodeFigure(jpeg.readAll());
-    const QString path = QDir(intoFolder).filePath(name + QStringLiteral(".pixels"));
+    const QString path = QDir(intoFolder).filePath(name + u".pixels"_s);
     QSaveFile pixels(path);
     if (picture.isNull() || !pixels.open(QIODevice::WriteOnly))
         return QString();
     pixels.write(FigurePixels::fromPicture(picture));
     return pixels.commit() ? path : QString();
 }
+
+} // namespace Velt

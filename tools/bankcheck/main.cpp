@@ -22,6 +22,10 @@
 #include <cstdio>
 #include <optional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Outputs
@@ -49,7 +53,7 @@ bool cannotWrite(const QString &path)
 std::optional<QList<ResourceFile>> compiledFiles(
     const QString &resourceList, const QString &folder, const QStringList &files)
 {
-    const QString figures = resourceList + QStringLiteral(".figures");
+    const QString figures = resourceList + u".figures"_s;
     QDir(figures).removeRecursively();
     if (!QDir().mkpath(figures)) {
         cannotWrite(figures);
@@ -63,7 +67,7 @@ std::optional<QList<ResourceFile>> compiledFiles(
         }
         const QString image = writeFigureImage(folder, name, figures);
         if (image.isEmpty()) {
-            cannotWrite(QDir(figures).filePath(name + QStringLiteral(".pixels")));
+            cannotWrite(QDir(figures).filePath(name + u".pixels"_s));
             return std::nullopt;
         }
         compiled.append({ name, image });
@@ -88,6 +92,10 @@ bool writeOutputs(const Outputs &outputs, const QString &folder, const QStringLi
 
 } // namespace
 
+} // namespace Velt
+
+using namespace Velt;
+
 int main(int argc, char *argv[])
 {
     // The title is measured in the window's font, which takes a font
@@ -96,13 +104,13 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption resourceList(QStringLiteral("resources"),
-        QStringLiteral("Write the list of the files to compile in, for rcc, to <file>."),
-        QStringLiteral("file"));
-    const QCommandLineOption depfile(QStringLiteral("depfile"),
-        QStringLiteral("Write the files the check read, as a depfile, to <file>."), QStringLiteral("file"));
+    const QCommandLineOption resourceList(u"resources"_s,
+        u"Write the list of the files to compile in, for rcc, to <file>."_s,
+        u"file"_s);
+    const QCommandLineOption depfile(u"depfile"_s,
+        u"Write the files the check read, as a depfile, to <file>."_s, u"file"_s);
     parser.addOptions({ resourceList, depfile });
-    parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The bank folder."));
+    parser.addPositionalArgument(u"folder"_s, u"The bank folder."_s);
     parser.process(app);
     const Outputs outputs { parser.value(resourceList), parser.value(depfile) };
     if (parser.positionalArguments().size() != 1

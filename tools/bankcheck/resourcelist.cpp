@@ -4,6 +4,10 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 bool writeResourceList(const QString &path, const QList<ResourceFile> &files)
 {
     QSaveFile file(path);
@@ -12,15 +16,17 @@ bool writeResourceList(const QString &path, const QList<ResourceFile> &files)
     // The writer escapes what XML would misread in a folder's name (&, <).
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
-    xml.writeStartElement(QStringLiteral("RCC"));
-    xml.writeStartElement(QStringLiteral("qresource"));
-    xml.writeAttribute(QStringLiteral("prefix"), QStringLiteral("/bank"));
+    xml.writeStartElement(u"RCC"_s);
+    xml.writeStartElement(u"qresource"_s);
+    xml.writeAttribute(u"prefix"_s, u"/bank"_s);
     for (const ResourceFile &entry : files) {
-        xml.writeStartElement(QStringLiteral("file"));
-        xml.writeAttribute(QStringLiteral("alias"), entry.name);
+        xml.writeStartElement(u"file"_s);
+        xml.writeAttribute(u"alias"_s, entry.name);
         xml.writeCharacters(QFileInfo(entry.source).absoluteFilePath());
         xml.writeEndElement();
     }
     xml.writeEndDocument();
     return !xml.hasError() && file.commit();
 }
+
+} // namespace Velt

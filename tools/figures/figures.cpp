@@ -9,6 +9,10 @@
 #include <cmath>
 #include <numbers>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 // Each figure is built from the data of its question: the given angles fix
 // the shape, the asked angle is measured on the construction and must come
 // out as the answer key, and only then is it drawn to scale.
@@ -25,7 +29,7 @@ QString degrees(int value)
     return QString::number(value) + QChar(0x00B0);
 }
 
-const QString kAlpha = QStringLiteral("α");
+const QString kAlpha = u"α"_s;
 
 // Question 0: AC = BC = AM and CM = MB.
 void drawIsoscelesWithPointM(Sketch &s)
@@ -37,9 +41,9 @@ void drawIsoscelesWithPointM(Sketch &s)
     const QPointF B(1, 0);
     const QPointF C = apex(A, B, base, base);
     const QPointF M = along(A, 0.0, Geo::distance(A, C));
-    Geo::expectEqual(QStringLiteral("q0 BC - AC"), Geo::distance(B, C), Geo::distance(A, C));
-    Geo::expectEqual(QStringLiteral("q0 CM - MB"), Geo::distance(C, M), Geo::distance(M, B));
-    Geo::expectAngle(QStringLiteral("q0 ACB"), C, A, B, 108.0);
+    Geo::expectEqual(u"q0 BC - AC"_s, Geo::distance(B, C), Geo::distance(A, C));
+    Geo::expectEqual(u"q0 CM - MB"_s, Geo::distance(C, M), Geo::distance(M, B));
+    Geo::expectAngle(u"q0 ACB"_s, C, A, B, 108.0);
 
     s.fit({ A, B, C }, { 18, 22, 18, 22 });
     s.segment(A, B);
@@ -52,10 +56,10 @@ void drawIsoscelesWithPointM(Sketch &s)
     s.ticks(A, M, 1);
     s.ticks(C, M, 2);
     s.ticks(M, B, 2);
-    s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
-    s.pointLabel(QStringLiteral("B"), B, outward(B, A, C));
-    s.pointLabel(QStringLiteral("C"), C, 90);
-    s.pointLabel(QStringLiteral("M"), M, 270);
+    s.pointLabel(u"A"_s, A, outward(A, B, C));
+    s.pointLabel(u"B"_s, B, outward(B, A, C));
+    s.pointLabel(u"C"_s, C, 90);
+    s.pointLabel(u"M"_s, M, 270);
 }
 
 // A triangle on base AB with the bisectors from A and from B: their feet on
@@ -90,8 +94,8 @@ void drawBisectorsMeetingAtL(Sketch &s)
     const double angleA = 60.0;
     const double angleB = 50.0;
     const auto [A, B, C, M, N, L] = bisectedTriangle(angleA, angleB);
-    Geo::expectAngle(QStringLiteral("q1 ACB"), C, A, B, 70.0);
-    Geo::expectAngle(QStringLiteral("q1 MLB"), L, M, B, 55.0);
+    Geo::expectAngle(u"q1 ACB"_s, C, A, B, 70.0);
+    Geo::expectAngle(u"q1 MLB"_s, L, M, B, 55.0);
 
     s.fit({ A, B, C }, { 18, 20, 18, 20 });
     s.segment(A, B);
@@ -107,16 +111,16 @@ void drawBisectorsMeetingAtL(Sketch &s)
     s.angleArc(B, A, N, 16, 2);
     s.angleArc(B, N, C, 16, 2);
     s.angleArc(C, A, B, 11);
-    s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
-    s.pointLabel(QStringLiteral("B"), B, outward(B, A, C));
-    s.pointLabel(QStringLiteral("C"), C, outward(C, A, B));
-    s.pointLabel(QStringLiteral("M"), M, direction(B, C) - 90);
-    s.pointLabel(QStringLiteral("N"), N, direction(C, A) - 90);
-    s.pointLabel(QStringLiteral("L"), L, 90);
-    s.angleLabel(QStringLiteral("a"), A, B, M, 27);
-    s.angleLabel(QStringLiteral("a"), A, M, C, 27);
-    s.angleLabel(QStringLiteral("b"), B, A, N, 27);
-    s.angleLabel(QStringLiteral("b"), B, N, C, 27);
+    s.pointLabel(u"A"_s, A, outward(A, B, C));
+    s.pointLabel(u"B"_s, B, outward(B, A, C));
+    s.pointLabel(u"C"_s, C, outward(C, A, B));
+    s.pointLabel(u"M"_s, M, direction(B, C) - 90);
+    s.pointLabel(u"N"_s, N, direction(C, A) - 90);
+    s.pointLabel(u"L"_s, L, 90);
+    s.angleLabel(u"a"_s, A, B, M, 27);
+    s.angleLabel(u"a"_s, A, M, C, 27);
+    s.angleLabel(u"b"_s, B, A, N, 27);
+    s.angleLabel(u"b"_s, B, N, C, 27);
     s.angleLabel(degrees(70), C, A, B, 18);
 }
 
@@ -130,7 +134,7 @@ void drawTriangleWithX(Sketch &s)
     const QPointF A(0, 0);
     const QPointF C(1, 0);
     const QPointF B = apex(A, C, x, 3 * x + 20);
-    Geo::expectAngle(QStringLiteral("q2 ABC"), B, A, C, 88.5);
+    Geo::expectAngle(u"q2 ABC"_s, B, A, C, 88.5);
 
     s.setAngleFontPixels(11);
     s.fit({ A, B, C }, { 16, 18, 16, 8 });
@@ -140,13 +144,13 @@ void drawTriangleWithX(Sketch &s)
     s.angleArc(A, C, B, 30);
     s.angleArc(C, B, A, 12);
     s.angleArc(B, A, C, 8);
-    s.pointLabel(QStringLiteral("A"), A, 180);
-    s.pointLabel(QStringLiteral("B"), B, 90);
-    s.pointLabel(QStringLiteral("C"), C, 0);
-    s.angleLabel(QStringLiteral("x"), A, C, B, 38);
-    s.angleLabel(QStringLiteral("4x+17°"), B, A, C, 14);
+    s.pointLabel(u"A"_s, A, 180);
+    s.pointLabel(u"B"_s, B, 90);
+    s.pointLabel(u"C"_s, C, 0);
+    s.angleLabel(u"x"_s, A, C, B, 38);
+    s.angleLabel(u"4x+17°"_s, B, A, C, 14);
     // Along the base, so that it cannot be read as the label of B.
-    s.angleLabel(QStringLiteral("3x+20°"), C, B, A, 18, 0.85);
+    s.angleLabel(u"3x+20°"_s, C, B, A, 18, 0.85);
 }
 
 // Question 3: n ⟂ k, and m through their crossing O.
@@ -161,8 +165,8 @@ void drawThreeLinesThroughO(Sketch &s)
     const QPointF nUp(0, 1);
     const QPointF mUp = Geo::unit(2 * alpha);
     const QPointF mDown = Geo::unit(2 * alpha + 180);
-    Geo::expectAngle(QStringLiteral("q3 α/2"), O, mUp, nUp, alpha / 2);
-    Geo::expectAngle(QStringLiteral("q3 x"), O, kLeft, mDown, 72.0);
+    Geo::expectAngle(u"q3 α/2"_s, O, mUp, nUp, alpha / 2);
+    Geo::expectAngle(u"q3 x"_s, O, kLeft, mDown, 72.0);
 
     // O sits low and left, so that the narrow α/2 opening has room for its label.
     s.fit({ QPointF(-46, -28), QPointF(85, 106) }, { 0, 0, 0, 0 });
@@ -174,13 +178,13 @@ void drawThreeLinesThroughO(Sketch &s)
     s.angleArc(O, kRight, mUp, 15);
     s.angleArc(O, mUp, nUp, 56);
     s.angleArc(O, kLeft, mDown, 18);
-    s.pointLabel(QStringLiteral("O"), O, 315);
-    s.pointLabel(QStringLiteral("m"), along(O, 2 * alpha, 96), 2 * alpha - 90);
-    s.pointLabel(QStringLiteral("n"), QPointF(0, 94), 180);
-    s.pointLabel(QStringLiteral("k"), QPointF(76, 0), 270);
-    s.angleLabel(QStringLiteral("2") + kAlpha, O, kRight, mUp, 24);
-    s.angleLabel(kAlpha + QStringLiteral("/2"), O, mUp, nUp, 64);
-    s.angleLabel(QStringLiteral("x"), O, kLeft, mDown, 24);
+    s.pointLabel(u"O"_s, O, 315);
+    s.pointLabel(u"m"_s, along(O, 2 * alpha, 96), 2 * alpha - 90);
+    s.pointLabel(u"n"_s, QPointF(0, 94), 180);
+    s.pointLabel(u"k"_s, QPointF(76, 0), 270);
+    s.angleLabel(u"2"_s + kAlpha, O, kRight, mUp, 24);
+    s.angleLabel(kAlpha + u"/2"_s, O, mUp, nUp, 64);
+    s.angleLabel(u"x"_s, O, kLeft, mDown, 24);
 }
 
 // Question 4: angles 60° at B and 70° at C, the bisector BL.
@@ -192,11 +196,11 @@ void drawBisectorBL(Sketch &s)
     const QPointF B(1, 0);
     const QPointF C = apex(A, B, 180.0 - angleB - angleC, angleB);
     const QPointF L = meet(B, 180.0 - angleB / 2, A, direction(A, C));
-    Geo::expectAngle(QStringLiteral("q4 ACB"), C, A, B, angleC);
-    Geo::expectTrue(QStringLiteral("q4 AL < AB"), Geo::distance(A, L) < Geo::distance(A, B));
-    Geo::expectTrue(QStringLiteral("q4 BL < BC"), Geo::distance(B, L) < Geo::distance(B, C));
-    Geo::expectTrue(QStringLiteral("q4 BL > AL"), Geo::distance(B, L) > Geo::distance(A, L));
-    Geo::expectTrue(QStringLiteral("q4 AB > BL"), Geo::distance(A, B) > Geo::distance(B, L));
+    Geo::expectAngle(u"q4 ACB"_s, C, A, B, angleC);
+    Geo::expectTrue(u"q4 AL < AB"_s, Geo::distance(A, L) < Geo::distance(A, B));
+    Geo::expectTrue(u"q4 BL < BC"_s, Geo::distance(B, L) < Geo::distance(B, C));
+    Geo::expectTrue(u"q4 BL > AL"_s, Geo::distance(B, L) > Geo::distance(A, L));
+    Geo::expectTrue(u"q4 AB > BL"_s, Geo::distance(A, B) > Geo::distance(B, L));
 
     s.fit({ A, B, C }, { 18, 20, 18, 18 });
     s.segment(A, B);
@@ -207,10 +211,10 @@ void drawBisectorBL(Sketch &s)
     s.angleArc(C, A, B, 12);
     s.angleArc(B, A, L, 20);
     s.angleArc(B, L, C, 20);
-    s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
-    s.pointLabel(QStringLiteral("B"), B, outward(B, A, C));
-    s.pointLabel(QStringLiteral("C"), C, outward(C, A, B));
-    s.pointLabel(QStringLiteral("L"), L, direction(C, A) - 90);
+    s.pointLabel(u"A"_s, A, outward(A, B, C));
+    s.pointLabel(u"B"_s, B, outward(B, A, C));
+    s.pointLabel(u"C"_s, C, outward(C, A, B));
+    s.pointLabel(u"L"_s, L, direction(C, A) - 90);
     s.angleLabel(degrees(70), C, A, B, 20);
     s.angleLabel(degrees(30), B, A, L, 30);
     s.angleLabel(degrees(30), B, L, C, 30);
@@ -227,9 +231,9 @@ void drawAltitudeAndBisectorFromC(Sketch &s)
     const QPointF C = along(A, angleA, ac);
     const QPointF H = meet(C, 270.0, A, 0.0);
     const QPointF L = meet(C, Geo::bisector(C, A, B), A, 0.0);
-    Geo::expectAngle(QStringLiteral("q5 ACB"), C, A, B, 90.0);
-    Geo::expectAngle(QStringLiteral("q5 ABC"), B, A, C, 30.0);
-    Geo::expectAngle(QStringLiteral("q5 HCL"), C, H, L, 15.0);
+    Geo::expectAngle(u"q5 ACB"_s, C, A, B, 90.0);
+    Geo::expectAngle(u"q5 ABC"_s, B, A, C, 30.0);
+    Geo::expectAngle(u"q5 HCL"_s, C, H, L, 15.0);
 
     s.fit({ A, B, C }, { 18, 22, 18, 20 });
     s.segment(A, B);
@@ -244,12 +248,12 @@ void drawAltitudeAndBisectorFromC(Sketch &s)
     s.rightAngle(C, A, B, 14);
     s.rightAngle(H, A, C, 6);
     s.equalHalves(C, A, L, B, 27, 2);
-    s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
-    s.pointLabel(QStringLiteral("B"), B, outward(B, A, C));
-    s.pointLabel(QStringLiteral("C"), C, 90);
-    s.pointLabel(QStringLiteral("H"), H, 270);
-    s.pointLabel(QStringLiteral("L"), L, 270);
-    s.note(QStringLiteral("AB=2*AC"), QPointF(160, 24));
+    s.pointLabel(u"A"_s, A, outward(A, B, C));
+    s.pointLabel(u"B"_s, B, outward(B, A, C));
+    s.pointLabel(u"C"_s, C, 90);
+    s.pointLabel(u"H"_s, H, 270);
+    s.pointLabel(u"L"_s, L, 270);
+    s.note(u"AB=2*AC"_s, QPointF(160, 24));
 }
 
 // Question 6: right angle at C, the bisectors AN and BK meet at L.
@@ -259,8 +263,8 @@ void drawRightTriangleBisectors(Sketch &s)
     const double angleA = 36.0;
     const double angleB = 90.0 - angleA;
     const auto [A, B, C, N, K, L] = bisectedTriangle(angleA, angleB);
-    Geo::expectAngle(QStringLiteral("q6 ACB"), C, A, B, 90.0);
-    Geo::expectAngle(QStringLiteral("q6 ALB"), L, A, B, 135.0);
+    Geo::expectAngle(u"q6 ACB"_s, C, A, B, 90.0);
+    Geo::expectAngle(u"q6 ALB"_s, L, A, B, 135.0);
 
     s.fit({ A, B, C }, { 18, 18, 18, 8 });
     s.segment(A, B);
@@ -276,12 +280,12 @@ void drawRightTriangleBisectors(Sketch &s)
     s.angleArc(A, N, C, 26);
     s.angleArc(B, A, K, 15, 2);
     s.angleArc(B, K, C, 15, 2);
-    s.pointLabel(QStringLiteral("A"), A, 180);
-    s.pointLabel(QStringLiteral("B"), B, 0);
-    s.pointLabel(QStringLiteral("C"), C, 90);
-    s.pointLabel(QStringLiteral("N"), N, direction(B, C) - 90);
-    s.pointLabel(QStringLiteral("K"), K, direction(C, A) - 90);
-    s.pointLabel(QStringLiteral("L"), L, 270);
+    s.pointLabel(u"A"_s, A, 180);
+    s.pointLabel(u"B"_s, B, 0);
+    s.pointLabel(u"C"_s, C, 90);
+    s.pointLabel(u"N"_s, N, direction(B, C) - 90);
+    s.pointLabel(u"K"_s, K, direction(C, A) - 90);
+    s.pointLabel(u"L"_s, L, 270);
 }
 
 // Question 7: two parallel lines cut by a third, eight numbered angles.
@@ -345,9 +349,9 @@ void drawAngleLAM(Sketch &s)
     const double toM = 2 * direction(C, L) - direction(C, B);
     const QPointF A = meet(B, 180.0, C, toM);
     const QPointF M = along(A, toM, 1.55 * Geo::distance(A, C));
-    Geo::expectTrue(QStringLiteral("q8 A-B-L"), A.x() < B.x() && B.x() < L.x());
-    Geo::expectAngle(QStringLiteral("q8 BCL = LCM"), C, B, L, Geo::angleAt(C, L, M));
-    Geo::expectAngle(QStringLiteral("q8 LAM"), A, L, M, 22.0);
+    Geo::expectTrue(u"q8 A-B-L"_s, A.x() < B.x() && B.x() < L.x());
+    Geo::expectAngle(u"q8 BCL = LCM"_s, C, B, L, Geo::angleAt(C, L, M));
+    Geo::expectAngle(u"q8 LAM"_s, A, L, M, 22.0);
 
     // 234 px wide, of which the figure box shows 225: the right margin keeps
     // the rays and labels within the columns that are seen.
@@ -364,11 +368,11 @@ void drawAngleLAM(Sketch &s)
     s.angleArc(L, A, C, 34);
     s.angleArc(C, B, L, 19, 1, 1);
     s.angleArc(C, L, M, 19, 1, 1);
-    s.pointLabel(QStringLiteral("A"), A, 180);
-    s.pointLabel(QStringLiteral("B"), B, 270);
-    s.pointLabel(QStringLiteral("L"), L, 270);
-    s.pointLabel(QStringLiteral("C"), C, direction(A, M) + 90);
-    s.pointLabel(QStringLiteral("M"), M, direction(A, M) + 90);
+    s.pointLabel(u"A"_s, A, 180);
+    s.pointLabel(u"B"_s, B, 270);
+    s.pointLabel(u"L"_s, L, 270);
+    s.pointLabel(u"C"_s, C, direction(A, M) + 90);
+    s.pointLabel(u"M"_s, M, direction(A, M) + 90);
     s.angleLabel(degrees(56), B, A, C, 20);
     s.angleLabel(degrees(17), L, A, C, 44);
 }
@@ -381,7 +385,7 @@ void drawStraightAngleCOA(Sketch &s)
     const QPointF A(1, 0);
     const QPointF C(-1, 0);
     const QPointF R = Geo::unit(alpha);
-    Geo::expectAngle(QStringLiteral("q9 α+70°"), O, R, C, alpha + 70.0);
+    Geo::expectAngle(u"q9 α+70°"_s, O, R, C, alpha + 70.0);
 
     s.fit({ C, A, QPointF(0, 0.85) }, { 18, 10, 18, 20 });
     s.segment(C, A);
@@ -389,11 +393,11 @@ void drawStraightAngleCOA(Sketch &s)
     s.dot(O);
     s.angleArc(O, A, R, 16);
     s.angleArc(O, R, C, 22);
-    s.pointLabel(QStringLiteral("C"), C, 270);
-    s.pointLabel(QStringLiteral("O"), O, 270);
-    s.pointLabel(QStringLiteral("A"), A, 270);
+    s.pointLabel(u"C"_s, C, 270);
+    s.pointLabel(u"O"_s, O, 270);
+    s.pointLabel(u"A"_s, A, 270);
     s.angleLabel(kAlpha, O, A, R, 24);
-    s.angleLabel(kAlpha + QStringLiteral("+70°"), O, R, C, 34);
+    s.angleLabel(kAlpha + u"+70°"_s, O, R, C, 34);
 }
 
 // Questions 10 and 17: D on AC, E on AB, DE || BC.
@@ -409,13 +413,13 @@ void drawParallelInTriangle(Sketch &s)
     const QPointF E = meet(A, 330.0, C, direction(C, A) - 45.0);
     const QPointF D = meet(A, 270.0, E, direction(E, C) - 45.0);
     const QPointF B = meet(A, 330.0, C, direction(D, E));
-    Geo::expectAngle(QStringLiteral("q10 BAC"), A, B, C, 60.0);
-    Geo::expectAngle(QStringLiteral("q10 DEC"), E, D, C, 45.0);
-    Geo::expectAngle(QStringLiteral("q10 ACE"), C, A, E, 45.0);
-    Geo::expectTrue(QStringLiteral("q10 D on AC, E on AB"),
+    Geo::expectAngle(u"q10 BAC"_s, A, B, C, 60.0);
+    Geo::expectAngle(u"q10 DEC"_s, E, D, C, 45.0);
+    Geo::expectAngle(u"q10 ACE"_s, C, A, E, 45.0);
+    Geo::expectTrue(u"q10 D on AC, E on AB"_s,
         D.y() < A.y() && D.y() > C.y() && E.x() > A.x() && E.x() < B.x());
-    Geo::expectAngle(QStringLiteral("q10 ACB"), C, A, B, 90.0);
-    Geo::expectAngle(QStringLiteral("q10 ABC"), B, A, C, 30.0);
+    Geo::expectAngle(u"q10 ACB"_s, C, A, B, 90.0);
+    Geo::expectAngle(u"q10 ABC"_s, B, A, C, 30.0);
 
     s.fit({ A, B, C }, { 18, 8, 18, 8 });
     s.segment(A, B);
@@ -428,11 +432,11 @@ void drawParallelInTriangle(Sketch &s)
     s.angleArc(A, B, C, 14);
     s.angleArc(C, A, E, 14);
     s.angleArc(E, D, C, 14);
-    s.pointLabel(QStringLiteral("A"), A, 180);
-    s.pointLabel(QStringLiteral("B"), B, 0);
-    s.pointLabel(QStringLiteral("C"), C, 180);
-    s.pointLabel(QStringLiteral("D"), D, 180);
-    s.pointLabel(QStringLiteral("E"), E, 60);
+    s.pointLabel(u"A"_s, A, 180);
+    s.pointLabel(u"B"_s, B, 0);
+    s.pointLabel(u"C"_s, C, 180);
+    s.pointLabel(u"D"_s, D, 180);
+    s.pointLabel(u"E"_s, E, 60);
     s.angleLabel(degrees(60), A, B, C, 24);
     s.angleLabel(degrees(45), C, A, E, 24);
     s.angleLabel(degrees(45), E, D, C, 24);
@@ -448,8 +452,8 @@ void drawThreeLinesAlpha(Sketch &s)
     const QPointF r1 = Geo::unit(turn);
     const QPointF r2 = Geo::unit(turn + 55);
     const QPointF r3 = Geo::unit(turn + 100);
-    Geo::expectAngle(QStringLiteral("q11 third"), O, r3, -r1, 80.0);
-    Geo::expectAngle(QStringLiteral("q11 α"), O, -r3, r1, 80.0);
+    Geo::expectAngle(u"q11 third"_s, O, r3, -r1, 80.0);
+    Geo::expectAngle(u"q11 α"_s, O, -r3, r1, 80.0);
 
     s.fit({ QPointF(-56, -47.5), QPointF(56, 47.5) }, { 0, 0, 0, 0 });
     s.line(O, r1);
@@ -472,7 +476,7 @@ void drawExteriorAngles(Sketch &s)
     const QPointF T = apex(P, Q, 180.0 - 140.0, 180.0 - 100.0);
     const QPointF leftEnd(-0.5, 0);
     const QPointF rightEnd(1.5, 0);
-    Geo::expectAngle(QStringLiteral("q12 x"), T, P, Q, 60.0);
+    Geo::expectAngle(u"q12 x"_s, T, P, Q, 60.0);
 
     s.fit({ leftEnd, rightEnd, T }, { 4, 8, 4, 8 });
     s.segment(leftEnd, rightEnd);
@@ -483,7 +487,7 @@ void drawExteriorAngles(Sketch &s)
     s.angleArc(T, P, Q, 11);
     s.angleLabel(degrees(140), P, T, leftEnd, 20);
     s.angleLabel(degrees(100), Q, rightEnd, T, 20);
-    s.angleLabel(QStringLiteral("x"), T, P, Q, 18);
+    s.angleLabel(u"x"_s, T, P, Q, 18);
 }
 
 // Question 13: the congruent triangles ABC and PMN.
@@ -500,10 +504,10 @@ void drawCongruentTriangles(Sketch &s)
     const QPointF M(B.x() + gap, 0);
     const QPointF N(M.x() + 1, 0);
     const QPointF P(M.x() + (B.x() - C.x()), C.y());
-    Geo::expectAngle(QStringLiteral("q13 ACB"), C, A, B, angleC);
-    Geo::expectAngle(QStringLiteral("q13 MPN"), P, M, N, angleC);
-    Geo::expectTrue(QStringLiteral("q13 PM < NP"), Geo::distance(P, M) < Geo::distance(N, P));
-    Geo::expectAngle(QStringLiteral("q13 NMP"), M, N, P, 65.0);
+    Geo::expectAngle(u"q13 ACB"_s, C, A, B, angleC);
+    Geo::expectAngle(u"q13 MPN"_s, P, M, N, angleC);
+    Geo::expectTrue(u"q13 PM < NP"_s, Geo::distance(P, M) < Geo::distance(N, P));
+    Geo::expectAngle(u"q13 NMP"_s, M, N, P, 65.0);
 
     s.fit({ A, B, C, M, N, P }, { 18, 20, 18, 20 });
     s.segment(A, B);
@@ -515,12 +519,12 @@ void drawCongruentTriangles(Sketch &s)
     s.angleArc(C, A, B, 12);
     s.angleArc(B, C, A, 12);
     s.angleArc(P, M, N, 12);
-    s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
-    s.pointLabel(QStringLiteral("B"), B, outward(B, A, C));
-    s.pointLabel(QStringLiteral("C"), C, outward(C, A, B));
-    s.pointLabel(QStringLiteral("M"), M, outward(M, N, P));
-    s.pointLabel(QStringLiteral("N"), N, outward(N, M, P));
-    s.pointLabel(QStringLiteral("P"), P, outward(P, M, N));
+    s.pointLabel(u"A"_s, A, outward(A, B, C));
+    s.pointLabel(u"B"_s, B, outward(B, A, C));
+    s.pointLabel(u"C"_s, C, outward(C, A, B));
+    s.pointLabel(u"M"_s, M, outward(M, N, P));
+    s.pointLabel(u"N"_s, N, outward(N, M, P));
+    s.pointLabel(u"P"_s, P, outward(P, M, N));
     s.angleLabel(degrees(55), C, A, B, 22);
     s.angleLabel(degrees(65), B, C, A, 22);
     s.angleLabel(degrees(55), P, M, N, 22);
@@ -537,9 +541,9 @@ void drawZigzagInTwentyDegrees(Sketch &s)
     const QPointF D = Geo::onRayAtDistance(A, 0.0, C, 1.0);
     const QPointF E = Geo::onRayAtDistance(A, angleA, D, 1.0);
     const QPointF F = Geo::onRayAtDistance(A, 0.0, E, 1.0);
-    Geo::expectTrue(QStringLiteral("q14 order"),
+    Geo::expectTrue(u"q14 order"_s,
         B.x() < D.x() && D.x() < F.x() && Geo::distance(A, C) < Geo::distance(A, E));
-    Geo::expectAngle(QStringLiteral("q14 AEF"), E, A, F, 80.0);
+    Geo::expectAngle(u"q14 AEF"_s, E, A, F, 80.0);
 
     s.setAngleFontPixels(11);
     // The letters keep a few pixels from every edge. Any smaller a scale and
@@ -561,14 +565,14 @@ void drawZigzagInTwentyDegrees(Sketch &s)
     // The opening is so narrow that its label only fits past the tick of AB;
     // an arc just inside the label ties the label to A and not to B.
     s.angleArc(A, B, C, 35);
-    s.pointLabel(QStringLiteral("A"), A, 180);
-    s.pointLabel(QStringLiteral("B"), B, 270);
-    s.pointLabel(QStringLiteral("D"), D, 270);
-    s.pointLabel(QStringLiteral("F"), F, 270);
-    s.pointLabel(QStringLiteral("C"), C, angleA + 90);
+    s.pointLabel(u"A"_s, A, 180);
+    s.pointLabel(u"B"_s, B, 270);
+    s.pointLabel(u"D"_s, D, 270);
+    s.pointLabel(u"F"_s, F, 270);
+    s.pointLabel(u"C"_s, C, angleA + 90);
     // Beside E rather than above it: above, the letter would take the height
     // that the scale needs.
-    s.pointLabel(QStringLiteral("E"), E, 160);
+    s.pointLabel(u"E"_s, E, 160);
     s.angleLabel(degrees(20), A, B, C, 40);
 }
 
@@ -583,8 +587,8 @@ void drawBisectorBD(Sketch &s)
     const double toA = direction(B, A);
     const QPointF C = meet(A, 0.0, B, toA + 2 * half);
     const QPointF D = meet(A, 0.0, B, toA + half);
-    Geo::expectAngle(QStringLiteral("q15 BAC"), A, B, C, 52.0);
-    Geo::expectAngle(QStringLiteral("q15 ACB"), C, A, B, 72.0);
+    Geo::expectAngle(u"q15 BAC"_s, A, B, C, 52.0);
+    Geo::expectAngle(u"q15 ACB"_s, C, A, B, 72.0);
 
     s.fit({ A, B, C }, { 18, 20, 18, 20 });
     s.segment(A, B);
@@ -596,13 +600,13 @@ void drawBisectorBD(Sketch &s)
     s.angleArc(B, A, D, 24, 1, 1);
     s.angleArc(B, D, C, 24, 1, 1);
     s.angleArc(C, B, A, 12);
-    s.pointLabel(QStringLiteral("A"), A, outward(A, B, C));
-    s.pointLabel(QStringLiteral("B"), B, 90);
-    s.pointLabel(QStringLiteral("C"), C, outward(C, A, B));
-    s.pointLabel(QStringLiteral("D"), D, 270);
+    s.pointLabel(u"A"_s, A, outward(A, B, C));
+    s.pointLabel(u"B"_s, B, 90);
+    s.pointLabel(u"C"_s, C, outward(C, A, B));
+    s.pointLabel(u"D"_s, D, 270);
     s.angleLabel(degrees(52), A, C, B, 22);
     s.angleLabel(degrees(28), B, A, D, 34);
-    s.angleLabel(QStringLiteral("γ"), C, B, A, 20);
+    s.angleLabel(u"γ"_s, C, B, A, 20);
 }
 
 // Question 16: two crossing lines a and b, the crossing circled.
@@ -614,14 +618,14 @@ void drawTwoCrossingLines(Sketch &s)
     const QPointF O(0, 0);
     const QPointF a = Geo::unit(-20.0);
     const QPointF b = Geo::unit(-20.0 + crossing);
-    Geo::expectAngle(QStringLiteral("q16 crossing"), O, a, b, crossing);
+    Geo::expectAngle(u"q16 crossing"_s, O, a, b, crossing);
 
     s.fit({ QPointF(-85, -61.5), QPointF(85, 61.5) }, { 0, 0, 0, 0 });
     s.line(O, a);
     s.line(O, b);
     s.circle(O, 17);
-    s.pointLabel(QStringLiteral("a"), along(O, -20.0, 72), -20.0 + 90);
-    s.pointLabel(QStringLiteral("b"), along(O, -20.0 + crossing, 52), -20.0 + crossing - 90);
+    s.pointLabel(u"a"_s, along(O, -20.0, 72), -20.0 + 90);
+    s.pointLabel(u"b"_s, along(O, -20.0 + crossing, 52), -20.0 + crossing - 90);
 }
 
 struct FigureSlot
@@ -658,9 +662,11 @@ std::vector<BankFigure> drawBankFigures()
 {
     std::vector<BankFigure> figures;
     for (const FigureSlot &slot : kSlots) {
-        Sketch sketch(QStringLiteral("figure %1").arg(slot.slot), slot.size);
+        Sketch sketch(u"figure %1"_s.arg(slot.slot), slot.size);
         slot.draw(sketch);
         figures.push_back({ slot.slot, sketch.finish(), sketch.problems() });
     }
     return figures;
 }
+
+} // namespace Velt

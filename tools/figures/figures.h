@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace Velt {
+
 // A figure of the shipped bank: slot n holds the figure of question n - 1.
 struct BankFigure
 {
@@ -16,3 +18,5 @@ struct BankFigure
 
 // Draws the figures of slots 1 to 18, each at the size its slot shows.
 std::vector<BankFigure> drawBankFigures();
+
+} // namespace Velt

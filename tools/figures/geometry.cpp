@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <numbers>
 
+namespace Velt {
+
 namespace Geo {
 
 namespace {
@@ -119,3 +121,5 @@ void expectTrue(const QString &what, bool holds)
 }
 
 } // namespace Geo
+
+} // namespace Velt

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QString>
 
+namespace Velt {
+
 // Plane geometry for the figures. Points are in model units with the y axis
 // pointing up, and directions are in degrees counter-clockwise from the
 // positive x axis, as in a school exercise book.
@@ -53,3 +55,5 @@ void expectEqual(const QString &what, double actual, double expected);
 void expectTrue(const QString &what, bool holds);
 
 } // namespace Geo
+
+} // namespace Velt

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The drawing is laid out on a 32-unit grid, onto which the painter is
@@ -64,8 +68,8 @@ QByteArray drawIconSvg()
     QBuffer buffer;
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setTitle(QStringLiteral("VELT"));
-    svg.setDescription(QStringLiteral("A triangle with the arc of one of its angles"));
+    svg.setTitle(u"VELT"_s);
+    svg.setDescription(u"A triangle with the arc of one of its angles"_s);
     svg.setSize(QSize(pixels, pixels));
     svg.setViewBox(QRectF(0, 0, kGridUnits, kGridUnits));
     QPainter painter(&svg);
@@ -73,3 +77,5 @@ QByteArray drawIconSvg()
     painter.end();
     return buffer.data();
 }
+
+} // namespace Velt

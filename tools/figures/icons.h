@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace Velt {
+
 // The program's icon: a triangle with an arc at one corner, the subject of
 // the test, on a clear background. One drawing gives every size.
 
@@ -12,3 +14,5 @@ QImage drawIcon(int pixels);
 // The same drawing as a scalable SVG document, with the strokes of the
 // larger sizes.
 QByteArray drawIconSvg();
+
+} // namespace Velt

@@ -11,6 +11,10 @@
 
 #include <cstdio>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kJpegQuality = 95;
@@ -34,6 +38,10 @@ bool saveFile(const QByteArray &bytes, const QString &path)
 
 } // namespace
 
+} // namespace Velt
+
+using namespace Velt;
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -42,13 +50,13 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments();
     // A draft is written even when a label found no place (it shows in red),
     // so that the crowding can be looked at; never into the bank.
-    const bool draft = arguments.removeAll(QStringLiteral("--draft")) > 0;
+    const bool draft = arguments.removeAll(u"--draft"_s) > 0;
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: velt-figures [--draft] <figure folder> <icon folder>\n");
         return 2;
     }
     // Another face would change every label's width and so where it fits.
-    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
+    if (!QFontDatabase::families().contains(u"Liberation Sans"_s)) {
         std::fprintf(stderr, "velt-figures: the font Liberation Sans is not installed\n");
         return 1;
     }
@@ -67,15 +75,15 @@ int main(int argc, char *argv[])
     const QDir iconFolder(arguments.at(2));
     bool written = true;
     for (const BankFigure &figure : figures) {
-        const QString name = QStringLiteral("figure%1.jpg").arg(figure.slot, 2, 10, QLatin1Char('0'));
+        const QString name = u"figure%1.jpg"_s.arg(figure.slot, 2, 10, QLatin1Char('0'));
         written = save(figure.image, figureFolder.filePath(name), "JPG", kJpegQuality) && written;
     }
     // The window carries 16 and 32 pixels; the desktop's icon theme gets
     // every size and the SVG (src/CMakeLists.txt installs them).
     for (const int pixels : { 16, 32, 48, 64, 128, 256 })
         written
-            = save(drawIcon(pixels), iconFolder.filePath(QStringLiteral("velt-%1.png").arg(pixels)), "PNG")
+            = save(drawIcon(pixels), iconFolder.filePath(u"velt-%1.png"_s.arg(pixels)), "PNG")
             && written;
-    written = saveFile(drawIconSvg(), iconFolder.filePath(QStringLiteral("velt.svg"))) && written;
+    written = saveFile(drawIconSvg(), iconFolder.filePath(u"velt.svg"_s)) && written;
     return written && placed ? 0 : 1;
 }

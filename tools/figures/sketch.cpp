@@ -10,6 +10,10 @@
 #include <cmath>
 #include <numbers>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kLineWidth = 1.5;
@@ -24,7 +28,7 @@ constexpr int kAngleFontPixels = 12;
 
 QFont labelFont(int pixels)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(u"Liberation Sans"_s);
     font.setPixelSize(pixels);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
@@ -315,7 +319,7 @@ void Sketch::pointLabel(const QString &text, QPointF p, double preferred, QColor
             candidates.push_back({ c + u * (gap + support), gap + 0.1 * std::abs(15 * k) });
         }
     }
-    place(text, m_letterFont, std::move(candidates), colour, QStringLiteral("point %1").arg(text));
+    place(text, m_letterFont, std::move(candidates), colour, u"point %1"_s.arg(text));
 }
 
 void Sketch::angleLabel(
@@ -343,7 +347,7 @@ void Sketch::angleLabel(
             candidates.push_back({ centre, (r - minRadius) + 30.0 * std::fabs(f - towards) });
         }
     }
-    place(text, m_angleFont, std::move(candidates), colour, QStringLiteral("angle %1").arg(text), c, from,
+    place(text, m_angleFont, std::move(candidates), colour, u"angle %1"_s.arg(text), c, from,
         sweep);
 }
 
@@ -353,7 +357,7 @@ void Sketch::note(const QString &text, QPointF pixelCentre)
     for (double d = 0; d <= 30.0; d += 1.0)
         for (int degrees = 0; degrees < 360; degrees += 15)
             candidates.push_back({ pixelCentre + pixelStep(degrees) * d, d });
-    place(text, m_angleFont, std::move(candidates), letterColour(), QStringLiteral("note %1").arg(text));
+    place(text, m_angleFont, std::move(candidates), letterColour(), u"note %1"_s.arg(text));
 }
 
 void Sketch::place(const QString &text, const QFont &font, std::vector<Candidate> candidates, QColor colour,
@@ -385,7 +389,7 @@ void Sketch::place(const QString &text, const QFont &font, std::vector<Candidate
         m_labels.push_back(box);
         return;
     }
-    m_problems << QStringLiteral("%1: no free place for the label of %2").arg(m_name, what);
+    m_problems << u"%1: no free place for the label of %2"_s.arg(m_name, what);
     m_painter.setFont(font);
     m_painter.setPen(Qt::red);
     m_painter.drawText(originFor(candidates.front().centre), text);
@@ -410,3 +414,5 @@ QImage Sketch::finish()
     m_painter.end();
     return m_image;
 }
+
+} // namespace Velt

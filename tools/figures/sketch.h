@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace Velt {
+
 // Free room, in pixels, that a figure keeps between its drawing and each edge
 // of the picture, for the letters outside the drawing.
 struct Margins
@@ -115,3 +117,5 @@ private:
     std::vector<QRectF> m_labels;
     QStringList m_problems;
 };
+
+} // namespace Velt

@@ -15,6 +15,10 @@
 #include <cstdio>
 #include <optional>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr const char *kUsage = "usage: velt-packagetexts [--set KEY=VALUE]... <bank folder> <template> "
@@ -76,12 +80,16 @@ bool fill(const QString &templatePath, const QString &outputPath, const QHash<QS
 
 } // namespace
 
+} // namespace Velt
+
+using namespace Velt;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption set(
-        QStringLiteral("set"), QStringLiteral("A value for @KEY@."), QStringLiteral("KEY=VALUE"));
+        u"set"_s, u"A value for @KEY@."_s, u"KEY=VALUE"_s);
     parser.addOption(set);
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
@@ -93,7 +101,7 @@ int main(int argc, char *argv[])
     const std::optional<QString> title = bankTitle(arguments.at(0));
     if (!title)
         return 1;
-    values->insert(QStringLiteral("TITLE"), *title);
+    values->insert(u"TITLE"_s, *title);
 
     for (qsizetype i = 1; i < arguments.size(); i += 2) {
         if (!fill(arguments.at(i), arguments.at(i + 1), *values))

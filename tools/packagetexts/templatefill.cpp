@@ -2,6 +2,10 @@
 
 #include <QRegularExpression>
 
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
 TextFormat textFormatOf(const QString &fileName)
 {
     if (fileName.endsWith(QLatin1String(".desktop")))
@@ -40,7 +44,7 @@ QString escapedFor(TextFormat format, const QString &value)
 
 FilledTemplate fillTemplate(const QString &text, const QHash<QString, QString> &values, TextFormat format)
 {
-    static const QRegularExpression placeholder(QStringLiteral("@([A-Z_]+)@"));
+    static const QRegularExpression placeholder(u"@([A-Z_]+)@"_s);
     FilledTemplate filled;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
@@ -58,3 +62,5 @@ FilledTemplate fillTemplate(const QString &text, const QHash<QString, QString> &
     filled.text += text.mid(copied);
     return filled;
 }
+
+} // namespace Velt

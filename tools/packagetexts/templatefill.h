@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Velt {
+
 // The kinds of file a teacher's package carries, each with its own way of
 // writing a character that would otherwise end or change a value.
 enum class TextFormat {
@@ -29,3 +31,5 @@ struct FilledTemplate
 // Replaces every @KEY@ of the template by its value, escaped for the format.
 // A value is written as it is: an @KEY@ within it stays text.
 FilledTemplate fillTemplate(const QString &text, const QHash<QString, QString> &values, TextFormat format);
+
+} // namespace Velt
