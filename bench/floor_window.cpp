@@ -25,15 +25,14 @@ void addControls(QWidget *client)
         const QString number = QString::number(i + 1);
         (new QLabel(u"Надпис "_s + number, client))->setGeometry(120 + 200 * i, 300, 190, 20);
         (new QPushButton(u"Бутон "_s + number, client))->setGeometry(16 + 300 * i, 8, 105, 19);
-        (new QRadioButton(u"Отговор "_s + number, client))
-            ->setGeometry(24 + 160 * i, 168, 120, 19);
+        (new QRadioButton(u"Отговор "_s + number, client))->setGeometry(24 + 160 * i, 168, 120, 19);
     }
     auto *text = new QPlainTextEdit(client);
     text->setReadOnly(true);
     text->setGeometry(240, 320, 481, 137);
     text->setPlainText(u"Първи ред на обикновено текстово поле.\n"
-                                      "Втори ред, малко по-дълъг от първия, за да се пренесе на следващия.\n"
-                                      "Трети ред."_s);
+                       "Втори ред, малко по-дълъг от първия, за да се пренесе на следващия.\n"
+                       "Трети ред."_s);
 }
 
 } // namespace

@@ -52,8 +52,7 @@ double median(std::vector<double> values)
 Programs besideThisOne()
 {
     const QDir here(QCoreApplication::applicationDirPath());
-    Programs programs { here.filePath(u"floor-first-paint"_s),
-        here.filePath(u"velt-first-paint"_s),
+    Programs programs { here.filePath(u"floor-first-paint"_s), here.filePath(u"velt-first-paint"_s),
         here.filePath(u"velt-action-bench"_s) };
     for (const QString &program : { programs.floor, programs.velt, programs.actions }) {
         if (!QFileInfo(program).isExecutable())
@@ -116,9 +115,8 @@ QMap<QString, double> instructionsPerAction(const QString &actionBench, const QD
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     QString error;
-    const QList<CallgrindProfile> found
-        = profileWithCallgrind(actionBench, { u"--collect-atstart=no"_s }, environment, profiles,
-            u"velt-action-bench"_s, error);
+    const QList<CallgrindProfile> found = profileWithCallgrind(
+        actionBench, { u"--collect-atstart=no"_s }, environment, profiles, u"velt-action-bench"_s, error);
     if (found.isEmpty())
         fail(error);
     QMap<QString, double> perAction;
@@ -142,9 +140,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption runsOption(u"runs"_s,
-        u"Starts of each program (at least 10 for figures)."_s, u"n"_s,
-        u"15"_s);
+    const QCommandLineOption runsOption(
+        u"runs"_s, u"Starts of each program (at least 10 for figures)."_s, u"n"_s, u"15"_s);
     const QCommandLineOption smokeOption(
         u"smoke"_s, u"Run every part once and briefly, without callgrind."_s);
     parser.addOptions({ runsOption, smokeOption });
@@ -170,8 +167,8 @@ int main(int argc, char *argv[])
 
     progress(u"Timing the actions on the offscreen window…"_s);
     QString error;
-    const QList<ActionTime> times = timeActions(programs.actions,
-        smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
+    const QList<ActionTime> times = timeActions(
+        programs.actions, smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
     if (times.isEmpty())
         fail(error);
 

@@ -81,10 +81,9 @@ std::optional<StartupSample> measureStartup(const QString &program, QString &err
     wait4(child, &status, 0, &usage);
     const QByteArray painted = output.trimmed();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !painted.startsWith("painted ")) {
-        error = u"%1 ended without painting a frame (status %2, output \"%3\")"_s
-                    .arg(program)
-                    .arg(status)
-                    .arg(QString::fromLocal8Bit(painted));
+        error
+            = u"%1 ended without painting a frame (status %2, output \"%3\")"_s.arg(program).arg(status).arg(
+                QString::fromLocal8Bit(painted));
         return std::nullopt;
     }
     StartupSample sample;

@@ -63,31 +63,25 @@ QString actionRow(const ActionFigures &action, const std::optional<Pair> &startI
         if (targeted)
             holds = met(part < kFirstFigureShareTarget);
     }
-    const QString target = targeted
-        ? u"< "_s + fixed(kFirstFigureShareTarget * 100, 0) + u" %"_s
-        : u"—"_s;
-    return row({ u"Action: "_s + action.name, u"—"_s,
-        cost.join(u", "_s), share, target, holds });
+    const QString target = targeted ? u"< "_s + fixed(kFirstFigureShareTarget * 100, 0) + u" %"_s : u"—"_s;
+    return row({ u"Action: "_s + action.name, u"—"_s, cost.join(u", "_s), share, target, holds });
 }
 
 } // namespace
 
 QString benchTable(const BenchFigures &figures)
 {
-    QString table = row({ u"Measure"_s, u"Floor"_s, u"VELT"_s,
-        u"VELT ÷ floor"_s, u"Target"_s, u"Met"_s });
+    QString table = row({ u"Measure"_s, u"Floor"_s, u"VELT"_s, u"VELT ÷ floor"_s, u"Target"_s, u"Met"_s });
     table += u"|---|--:|--:|--:|--:|---|\n"_s;
-    table += ratioRow(u"First paint under Xvfb, median of %1"_s.arg(figures.runs),
-        figures.firstPaintMs, u" ms"_s, 1, kFirstPaintTarget);
-    table += ratioRow(u"Peak resident memory, median"_s, figures.peakResidentMiB,
-        u" MiB"_s, 1, kMemoryTarget);
+    table += ratioRow(u"First paint under Xvfb, median of %1"_s.arg(figures.runs), figures.firstPaintMs,
+        u" ms"_s, 1, kFirstPaintTarget);
+    table
+        += ratioRow(u"Peak resident memory, median"_s, figures.peakResidentMiB, u" MiB"_s, 1, kMemoryTarget);
     if (figures.instructions)
-        table += ratioRow(
-            u"Instructions, start to first paint, median of %1"_s.arg(figures.profiledStarts),
+        table += ratioRow(u"Instructions, start to first paint, median of %1"_s.arg(figures.profiledStarts),
             *figures.instructions, u" M"_s, 1e6, kInstructionTarget);
     else
-        table += row({ u"Instructions, start to first paint"_s, u"—"_s,
-            u"—"_s, u"not counted"_s,
+        table += row({ u"Instructions, start to first paint"_s, u"—"_s, u"—"_s, u"not counted"_s,
             u"≤ "_s + fixed(kInstructionTarget, 2), u"—"_s });
     for (const ActionFigures &action : figures.actions)
         table += actionRow(action, figures.instructions);

@@ -60,15 +60,14 @@ void checkText(const QString &text, const QString &label, QStringList &faults)
     using namespace BankLimits;
     const QList<uint> characters = text.toUcs4();
     reportFirst(characters, isForbiddenControl,
-        u"%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."_s,
-        label, faults);
+        u"%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."_s, label,
+        faults);
     reportFirst(characters, isBidiControl,
         u"%1: знак за посока на писането %2 на позиция %3; с него прозорецът показва текста в "
-                       "друг ред, а не както е записан."_s,
+        "друг ред, а не както е записан."_s,
         label, faults);
     if (characters.size() > kMaxTextLength) {
-        faults << u"%1: текстът е дълъг %2 знака, а може да е най-много %3."_s
-                      .arg(label)
+        faults << u"%1: текстът е дълъг %2 знака, а може да е най-много %3."_s.arg(label)
                       .arg(characters.size())
                       .arg(kMaxTextLength);
     }
@@ -78,8 +77,7 @@ void checkText(const QString &text, const QString &label, QStringList &faults)
             continue;
         if (i - runStart > kMaxUnbrokenRun) {
             faults << u"%1: %2 знака подред без интервал, от позиция %3; прозорецът може да "
-                                     "пренесе на нов ред най-много %4."_s
-                          .arg(label)
+                      "пренесе на нов ред най-много %4."_s.arg(label)
                           .arg(i - runStart)
                           .arg(runStart + 1)
                           .arg(kMaxUnbrokenRun);
@@ -115,8 +113,7 @@ void checkVisible(const QString &text, const QString &label, QStringList &faults
             distinct << c;
         }
     }
-    faults
-        << u"%1: няма нито един видим знак, а само %2."_s.arg(label, codePointNames(distinct));
+    faults << u"%1: няма нито един видим знак, а само %2."_s.arg(label, codePointNames(distinct));
 }
 
 // A text that is empty or only blanks has a message of its own kind, made
@@ -138,10 +135,7 @@ void checkTitle(const QStringList &settings, QStringList &faults)
     const QString label = rowLabel(u"Настройки"_s, SettingsRow::kTitle);
     checkShown(
         settings.at(SettingsRow::kTitle), label,
-        [&label] {
-            return u"%1: липсва заглавието на теста или е само от интервали."_s.arg(label);
-        },
-        faults);
+        [&label] { return u"%1: липсва заглавието на теста или е само от интервали."_s.arg(label); }, faults);
 }
 
 // A switch ending in 2 to 9 turns on only the features that ask for a value
@@ -156,11 +150,9 @@ void checkSwitches(const QStringList &settings, QStringList &faults)
         const QString &line = settings.at(row);
         if (line.endsWith(u'0') || line.endsWith(u'1'))
             continue;
-        const QString last = line.isEmpty() ? u"редът е празен"_s
-                                            : u"е "_s + quotedText(lastCharacter(line));
+        const QString last = line.isEmpty() ? u"редът е празен"_s : u"е "_s + quotedText(lastCharacter(line));
         faults << u"Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
-                                 "(включено), а %3."_s
-                      .arg(row + 1)
+                  "(включено), а %3."_s.arg(row + 1)
                       .arg(quotedText(line), last);
     }
 }
@@ -179,8 +171,7 @@ QString differencePhrase(
     const TextDifference difference = differenceOf(text, other);
     if (difference.onlyFirst.isEmpty() && !difference.onlySecond.isEmpty())
         return differencePhrase(other, otherName, text, name);
-    return u"на позиция %1 %2 има %3, а %4 – %5"_s
-        .arg(difference.position + 1)
+    return u"на позиция %1 %2 има %3, а %4 – %5"_s.arg(difference.position + 1)
         .arg(name, codePointNames(difference.onlyFirst), otherName, namesOrNothing(difference.onlySecond));
 }
 
@@ -214,9 +205,9 @@ void checkLookAlikeAnswers(
         }
         const QString firstName = u"отговор %1"_s.arg(*first + 1);
         const QString secondName = u"отговор %1"_s.arg(row + 1);
-        faults << u"%1: %2 %3 и %4 %5 изглеждат еднакво, но %6."_s
-                      .arg(label, firstName, quotedText(answers.at(*first)), secondName, quotedText(answer),
-                          differencePhrase(answer, secondName, answers.at(*first), firstName));
+        faults << u"%1: %2 %3 и %4 %5 изглеждат еднакво, но %6."_s.arg(label, firstName,
+            quotedText(answers.at(*first)), secondName, quotedText(answer),
+            differencePhrase(answer, secondName, answers.at(*first), firstName));
     }
 }
 
@@ -228,11 +219,8 @@ QString lookAlikeHint(const QString &key, const QStringList &answers, const QStr
     const qsizetype row = form.isEmpty() ? -1 : forms.indexOf(form);
     if (row < 0)
         return QString();
-    return u"; изглежда като отговор %1 %2, но %3"_s
-        .arg(row + 1)
-        .arg(quotedText(answers.at(row)),
-            differencePhrase(
-                key, u"верният отговор"_s, answers.at(row), u"отговорът"_s));
+    return u"; изглежда като отговор %1 %2, но %3"_s.arg(row + 1).arg(quotedText(answers.at(row)),
+        differencePhrase(key, u"верният отговор"_s, answers.at(row), u"отговорът"_s));
 }
 
 void checkKey(
@@ -250,8 +238,8 @@ void checkKey(
     // A key that matches no answer makes the question impossible to answer
     // right; the match is exact because the run compares texts exactly.
     if (!question.answers.contains(key)) {
-        faults << u"%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3."_s
-                      .arg(label, quotedText(key), lookAlikeHint(key, question.answers, forms));
+        faults << u"%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3."_s.arg(
+            label, quotedText(key), lookAlikeHint(key, question.answers, forms));
         checkText(key, u"%1, верен отговор"_s.arg(label), faults);
     }
 }
@@ -266,8 +254,7 @@ void checkFigureText(const BankQuestion &question, const QString &label, QString
             question.figureText, textLabel,
             [&] {
                 return u"%1: чертежът %2 няма описание с думи (figureText) за ученик, който не "
-                                      "вижда чертежа."_s
-                    .arg(label, quotedName(question.figureFile));
+                       "вижда чертежа."_s.arg(label, quotedName(question.figureFile));
             },
             faults);
     checkText(question.figureText, textLabel, faults);
@@ -290,10 +277,8 @@ void checkAnswerCount(const BankQuestion &question, const QString &label, QStrin
     using namespace BankLimits;
     const auto answers = question.answers.size();
     if (answers < kMinAnswers || answers > kMaxAnswers)
-        faults << u"%1: има %2, а трябва да са от %3 до %4."_s
-                      .arg(label)
-                      .arg(answers == 1 ? u"1 отговор"_s
-                                        : u"%1 отговора"_s.arg(answers))
+        faults << u"%1: има %2, а трябва да са от %3 до %4."_s.arg(label)
+                      .arg(answers == 1 ? u"1 отговор"_s : u"%1 отговора"_s.arg(answers))
                       .arg(kMinAnswers)
                       .arg(kMaxAnswers);
 }
@@ -301,8 +286,7 @@ void checkAnswerCount(const BankQuestion &question, const QString &label, QStrin
 void checkSettingsRows(const BankFile &bank, QStringList &faults)
 {
     if (bank.settings.size() != BankLimits::kSettingsRows)
-        faults << u"Настройките трябва да са %1 реда, а са %2."_s
-                      .arg(BankLimits::kSettingsRows)
+        faults << u"Настройките трябва да са %1 реда, а са %2."_s.arg(BankLimits::kSettingsRows)
                       .arg(bank.settings.size());
 }
 
@@ -312,8 +296,7 @@ void checkRunCount(const BankFile &bank, QStringList &faults)
     const int runCount = runQuestionCount(bank);
     if (runCount < kMinRunQuestions || runCount > kMaxRunQuestions)
         faults << u"Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
-                                 "проверка за налучкване, а има %3."_s
-                      .arg(kMinRunQuestions)
+                  "проверка за налучкване, а има %3."_s.arg(kMinRunQuestions)
                       .arg(kMaxRunQuestions)
                       .arg(runCount);
 }
@@ -324,10 +307,7 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
     const QString textLabel = u"%1, текст"_s.arg(label);
     checkShown(
         question.text, textLabel,
-        [&label] {
-            return u"%1: липсва текстът на въпроса или е само от интервали."_s.arg(label);
-        },
-        faults);
+        [&label] { return u"%1: липсва текстът на въпроса или е само от интервали."_s.arg(label); }, faults);
     checkText(question.text, textLabel, faults);
 
     checkAnswerCount(question, label, faults);
@@ -335,9 +315,7 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
         const QString answerLabel = u"%1, отговор %2"_s.arg(label).arg(row + 1);
         checkShown(
             question.answers.at(row), answerLabel,
-            [&answerLabel] {
-                return u"%1: отговорът е празен или само от интервали."_s.arg(answerLabel);
-            },
+            [&answerLabel] { return u"%1: отговорът е празен или само от интервали."_s.arg(answerLabel); },
             faults);
         checkText(question.answers.at(row), answerLabel, faults);
     }
@@ -349,8 +327,7 @@ void checkQuestion(const BankQuestion &question, const QString &label, bool phra
 
     if (phraseMode && !question.text.contains(u'_'))
         faults << u"%1: в режим на фраза текстът трябва да съдържа празно място, "
-                                 "означено с „_“."_s
-                      .arg(label);
+                  "означено с „_“."_s.arg(label);
 }
 
 } // namespace
@@ -394,8 +371,7 @@ QStringList bankWarnings(const BankFile &bank)
         const BankQuestion &question = bank.questions.at(q);
         if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
             warnings << u"%1: има описание на чертеж (figureText), но няма чертеж (figure); "
-                                       "описанието няма да се използва."_s
-                            .arg(questionLabel(q));
+                        "описанието няма да се използва."_s.arg(questionLabel(q));
         const QStringList &answers = question.answers;
         QHash<QString, qsizetype> firstRow;
         for (qsizetype row = 0; row < answers.size(); ++row) {
@@ -404,8 +380,7 @@ QStringList bankWarnings(const BankFile &bank)
                 firstRow.insert(answers.at(row), row);
                 continue;
             }
-            warnings << u"%1: отговор %2 е същият като отговор %3 (%4)."_s
-                            .arg(questionLabel(q))
+            warnings << u"%1: отговор %2 е същият като отговор %3 (%4)."_s.arg(questionLabel(q))
                             .arg(row + 1)
                             .arg(*first + 1)
                             .arg(quotedText(answers.at(row)));

@@ -36,16 +36,14 @@ bool leadsOutOf(const QFileInfo &info, const QDir &folder)
 QString scansFault(int scans)
 {
     return u"е записан на %1 части (scans), а може да има най-много %2: всяка част се разчита "
-                          "през цялата картина, а това забавя проверката при всяко строене; "
-                          "запазете го отново като обикновен (непрогресивен) JPEG"_s
-        .arg(scans)
-        .arg(FigureLimits::kMaxScans);
+           "през цялата картина, а това забавя проверката при всяко строене; "
+           "запазете го отново като обикновен (непрогресивен) JPEG"_s.arg(scans)
+               .arg(FigureLimits::kMaxScans);
 }
 
 QString sizeFault(QSize size)
 {
-    return u"е %1 × %2 точки, а може да е най-много %3 точки на всяка страна"_s
-        .arg(size.width())
+    return u"е %1 × %2 точки, а може да е най-много %3 точки на всяка страна"_s.arg(size.width())
         .arg(size.height())
         .arg(FigureLimits::kMaxSide);
 }
@@ -53,8 +51,7 @@ QString sizeFault(QSize size)
 QString warningFault(const QString &warning)
 {
     return u"е повреден: при разчитането му декодерът съобщава „%1“ и ученикът би видял изкривена "
-        "или сива картина; запазете го отново от програмата, в която е начертан"_s
-        .arg(warning);
+           "или сива картина; запазете го отново от програмата, в която е начертан"_s.arg(warning);
 }
 
 // What the data shows before it is decoded, enough to bound the work of
@@ -90,12 +87,11 @@ bool drawsBeyondTheBox(const QImage &image)
 QString beyondTheBoxFault(QSize size)
 {
     return u"е %1 × %2 точки и рисува и извън полето за чертежа, което показва само горните "
-        "леви %3 × %4 точки от него; смалете или изрежете картината, така че рисунката да се "
-        "побере в %3 × %4 точки"_s
-        .arg(size.width())
-        .arg(size.height())
-        .arg(FigureBox::kWidth)
-        .arg(FigureBox::kHeight);
+           "леви %3 × %4 точки от него; смалете или изрежете картината, така че рисунката да се "
+           "побере в %3 × %4 точки"_s.arg(size.width())
+               .arg(size.height())
+               .arg(FigureBox::kWidth)
+               .arg(FigureBox::kHeight);
 }
 
 // Decodes the data whole and takes any word of the decoder as a fault: it
@@ -110,9 +106,10 @@ QString decodingFault(const QByteArray &data)
     if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide)
         return sizeFault(size);
     if (reader.transformation() != QImageIOHandler::TransformationNone)
-        return u"е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка от "
-            "телефон); отворете го в програма за картини, завъртете го и го запазете отново, така че "
-            "картината да стои изправена"_s;
+        return u"е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка "
+               u"от "
+               "телефон); отворете го в програма за картини, завъртете го и го запазете отново, така че "
+               "картината да стои изправена"_s;
     const QImage image = reader.read();
     if (image.isNull())
         return u"не може да се декодира като JPEG"_s;
@@ -154,8 +151,7 @@ FigureRead readFigure(const QDir &folder, const QString &fileName)
     }
     const QByteArray data = readBounded(file, info.size(), FigureLimits::kMaxBytes);
     if (data.size() > FigureLimits::kMaxBytes) {
-        read.fault = u"е %1 байта, а може да е най-много %2 байта (1 MB)"_s
-                         .arg(info.size())
+        read.fault = u"е %1 байта, а може да е най-много %2 байта (1 MB)"_s.arg(info.size())
                          .arg(FigureLimits::kMaxBytes);
         return read;
     }

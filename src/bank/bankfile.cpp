@@ -22,11 +22,9 @@ const QString kBankFileName = u"bank.json"_s;
 
 namespace {
 
-const QStringList kRootFields
-    = { u"settings"_s, u"note"_s, u"questions"_s };
+const QStringList kRootFields = { u"settings"_s, u"note"_s, u"questions"_s };
 const QStringList kQuestionFields
-    = { u"text"_s, u"answers"_s, u"key"_s, u"figure"_s,
-          u"figureText"_s, u"explanation"_s };
+    = { u"text"_s, u"answers"_s, u"key"_s, u"figure"_s, u"figureText"_s, u"explanation"_s };
 
 QString at(TextPosition position)
 {
@@ -42,9 +40,8 @@ void checkFields(
     QHash<QString, TextPosition> firstAt;
     for (const JsonNode::Field &field : object.fields) {
         if (!allowed.contains(field.name)) {
-            faults << u"%1: непознато поле %2 (%3); позволени са %4."_s
-                          .arg(label, quotedName(field.name), at(field.position),
-                              allowed.join(u", "_s));
+            faults << u"%1: непознато поле %2 (%3); позволени са %4."_s.arg(
+                label, quotedName(field.name), at(field.position), allowed.join(u", "_s));
             continue;
         }
         const auto first = firstAt.constFind(field.name);
@@ -52,8 +49,8 @@ void checkFields(
             firstAt.insert(field.name, field.position);
             continue;
         }
-        faults << u"%1: полето %2 е дадено втори път (%3; първият път е на %4)."_s
-                      .arg(label, quotedName(field.name), at(field.position), at(*first));
+        faults << u"%1: полето %2 е дадено втори път (%3; първият път е на %4)."_s.arg(
+            label, quotedName(field.name), at(field.position), at(*first));
     }
 }
 
@@ -92,10 +89,7 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
     for (std::size_t i = 0; i < node->items.size(); ++i) {
         const JsonNode &item = node->items.at(i);
         if (item.kind != JsonNode::Kind::String) {
-            faults << u"%1: елемент %2 не е текст (%3)."_s
-                          .arg(what)
-                          .arg(i + 1)
-                          .arg(at(item.position));
+            faults << u"%1: елемент %2 не е текст (%3)."_s.arg(what).arg(i + 1).arg(at(item.position));
             continue;
         }
         texts << item.text;
@@ -106,13 +100,13 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
 void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, const QDir &folder,
     FigureReading reading, QStringList &faults)
 {
-    if (!readText(figure, question.figureFile,
-            u"%1: чертежът (figure) трябва да е име на файл (%2)."_s, label, faults))
+    if (!readText(figure, question.figureFile, u"%1: чертежът (figure) трябва да е име на файл (%2)."_s,
+            label, faults))
         return;
     if (!isFigureFileName(question.figureFile)) {
         faults << u"%1: чертежът %2 трябва да е име на файл в папката на теста, от латински "
-                                 "букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s
-                      .arg(label, quotedName(question.figureFile));
+                  "букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s.arg(
+                      label, quotedName(question.figureFile));
         return;
     }
     // The program's own figures are left where they lie until shown.
@@ -120,8 +114,7 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
         return;
     FigureRead read = readFigure(folder, question.figureFile);
     if (!read.fault.isEmpty())
-        faults
-            << u"%1: чертежът %2 %3."_s.arg(label, quotedName(question.figureFile), read.fault);
+        faults << u"%1: чертежът %2 %3."_s.arg(label, quotedName(question.figureFile), read.fault);
     question.figureBytes = std::move(read.data);
 }
 
@@ -137,16 +130,13 @@ BankQuestion readQuestion(
     checkFields(node, kQuestionFields, label, faults);
 
     if (const JsonNode *text = fieldOf(node, u"text"_s))
-        readText(
-            *text, question.text, u"%1: текстът на въпроса не е текст (%2)."_s, label, faults);
+        readText(*text, question.text, u"%1: текстът на въпроса не е текст (%2)."_s, label, faults);
 
-    question.answers = readTexts(
-        fieldOf(node, u"answers"_s), u"%1, отговори"_s.arg(label), faults);
+    question.answers = readTexts(fieldOf(node, u"answers"_s), u"%1, отговори"_s.arg(label), faults);
 
     if (const JsonNode *key = fieldOf(node, u"key"_s)) {
         QString keyText;
-        if (readText(
-                *key, keyText, u"%1: верният отговор (key) не е текст (%2)."_s, label, faults))
+        if (readText(*key, keyText, u"%1: верният отговор (key) не е текст (%2)."_s, label, faults))
             question.key = keyText;
     }
 
@@ -157,8 +147,7 @@ BankQuestion readQuestion(
         readText(*figureText, question.figureText,
             u"%1: описанието на чертежа (figureText) не е текст (%2)."_s, label, faults);
 
-    question.explanation = readTexts(
-        fieldOf(node, u"explanation"_s), u"%1, обяснение"_s.arg(label), faults);
+    question.explanation = readTexts(fieldOf(node, u"explanation"_s), u"%1, обяснение"_s.arg(label), faults);
     return question;
 }
 
@@ -174,8 +163,7 @@ QStringList unusedFiles(const QDir &folder, const BankFile &bank)
     for (const QString &entry : entries) {
         if (!used.contains(entry))
             warnings << u"%1 в папката на теста не е чертеж на никой въпрос и няма да влезе в "
-                                       "програмата."_s
-                            .arg(quotedName(entry));
+                        "програмата."_s.arg(quotedName(entry));
     }
     return warnings;
 }
@@ -183,8 +171,7 @@ QStringList unusedFiles(const QDir &folder, const BankFile &bank)
 void readRoot(const JsonNode &root, const QDir &folder, FigureReading reading, BankFileRead &read)
 {
     checkFields(root, kRootFields, kBankFileName, read.faults);
-    read.file.settings
-        = readTexts(fieldOf(root, u"settings"_s), u"Настройки"_s, read.faults);
+    read.file.settings = readTexts(fieldOf(root, u"settings"_s), u"Настройки"_s, read.faults);
     read.file.note = readTexts(fieldOf(root, u"note"_s), u"Бележка"_s, read.faults);
 
     const JsonNode *questions = fieldOf(root, u"questions"_s);
@@ -204,10 +191,9 @@ void readRoot(const JsonNode &root, const QDir &folder, FigureReading reading, B
 QString oversizeFault(qint64 size)
 {
     return u"Файлът %1 е %2 байта, а може да е най-много %3 байта (4 MiB): толкова голям файл "
-                          "не е тест."_s
-        .arg(kBankFileName)
-        .arg(size)
-        .arg(BankFileLimits::kMaxBytes);
+           "не е тест."_s.arg(kBankFileName)
+               .arg(size)
+               .arg(BankFileLimits::kMaxBytes);
 }
 
 // A pipe or a device named bank.json would never end, and a huge file would
@@ -218,8 +204,7 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
     const QFileInfo info(QDir(folder).filePath(kBankFileName));
     if (info.exists() && !info.isFile()) {
         faults << u"Файлът %1 в папката „%2“ не е обикновен файл: тестът се чете само от "
-                                 "обикновен файл, не от папка, устройство или канал."_s
-                      .arg(kBankFileName, folder);
+                  "обикновен файл, не от папка, устройство или канал."_s.arg(kBankFileName, folder);
         return std::nullopt;
     }
     if (info.size() > BankFileLimits::kMaxBytes) {
@@ -231,8 +216,7 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
         return compiledIn;
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        faults << u"Файлът %1 липсва в папката „%2“ или не може да се прочете."_s
-                      .arg(kBankFileName, folder);
+        faults << u"Файлът %1 липсва в папката „%2“ или не може да се прочете."_s.arg(kBankFileName, folder);
         return std::nullopt;
     }
     QByteArray bytes = readBounded(file, info.size(), BankFileLimits::kMaxBytes);
@@ -270,8 +254,7 @@ BankFileRead readBankFolder(const QString &folder, FigureReading figures)
     if (!json.root) {
         // A fault that ends in a question (where a comma may be missing) takes no full stop.
         const QString stop = json.fault.endsWith(u'?') ? QString() : u"."_s;
-        read.faults
-            << u"%1, %2: %3%4"_s.arg(kBankFileName, at(json.faultPosition), json.fault, stop);
+        read.faults << u"%1, %2: %3%4"_s.arg(kBankFileName, at(json.faultPosition), json.fault, stop);
         return read;
     }
     if (json.root->kind != JsonNode::Kind::Object) {

@@ -165,10 +165,7 @@ private:
     }
 
     // What stands at the cursor, worded to follow "а" in a fault message.
-    QString found() const
-    {
-        return m_cursor.current() == kEnd ? u"файлът свършва"_s : u"е "_s + shown();
-    }
+    QString found() const { return m_cursor.current() == kEnd ? u"файлът свършва"_s : u"е "_s + shown(); }
 
     bool at(char32_t c) const { return m_cursor.current() == c; }
 
@@ -213,8 +210,7 @@ private:
         if (c >= U'a' && c <= U'z')
             return literal();
         return fail(u"очаква се стойност (текст в кавички, число, списък [ ] или обект { }), "
-                                   "а %1"_s
-                        .arg(found()));
+                    "а %1"_s.arg(found()));
     }
 
     std::optional<JsonNode> object(int depth)
@@ -241,8 +237,8 @@ private:
             field.name = *name;
             skipBlanks();
             if (!at(U':'))
-                return fail(u"очаква се „:“ след името на полето %1, а %2"_s
-                                .arg(quotedName(field.name), found()));
+                return fail(
+                    u"очаква се „:“ след името на полето %1, а %2"_s.arg(quotedName(field.name), found()));
             m_cursor.advance();
             skipBlanks();
             std::optional<JsonNode> fieldValue = value(depth + 1);
@@ -314,8 +310,7 @@ private:
         while (true) {
             const char32_t c = m_cursor.current();
             if (c == kEnd)
-                return fail(u"текстът, започнат на ред %1, знак %2, не е затворен с „\"“"_s
-                                .arg(start.line)
+                return fail(u"текстът, започнат на ред %1, знак %2, не е затворен с „\"“"_s.arg(start.line)
                                 .arg(start.column));
             // fail() names the encoding as the fault.
             if (c == kInvalid)
@@ -326,8 +321,7 @@ private:
             }
             if (c < 0x20)
                 return fail(u"знак %1 не може да стои направо в текст; запишете го с „\\“, "
-                                           "например \\n или \\t"_s
-                                .arg(codePointName(c)));
+                            "например \\n или \\t"_s.arg(codePointName(c)));
             if (c == U'\\') {
                 if (!escape(text))
                     return std::nullopt;
@@ -357,8 +351,7 @@ private:
         if (c != U'u') {
             failAt(start,
                 u"след „\\“ в текст може да стои само \", \\, /, b, f, n, r, t или u с четири "
-                               "шестнадесетични цифри, а %1"_s
-                    .arg(found()));
+                "шестнадесетични цифри, а %1"_s.arg(found()));
             return false;
         }
         m_cursor.advance();
@@ -469,8 +462,7 @@ private:
         if (node.text == QLatin1String("true") || node.text == QLatin1String("false"))
             node.kind = JsonNode::Kind::Boolean;
         else if (node.text != QLatin1String("null"))
-            return failAt(node.position,
-                u"непозната дума „%1“; текстът се пише в кавички"_s.arg(node.text));
+            return failAt(node.position, u"непозната дума „%1“; текстът се пише в кавички"_s.arg(node.text));
         return node;
     }
 

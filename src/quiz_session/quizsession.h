@@ -5,7 +5,6 @@
 #include "quiz_session/quizscreen.h"
 #include "run/runstate.h"
 
-
 namespace Velt {
 
 class QuestionBank;

@@ -47,9 +47,9 @@ QString resultWithVerdict(const QString &result, const QString &verdict)
 QString keys()
 {
     return u"Клавиши: Tab и Shift+Tab минават от поле на поле; буквите от A до E или от А до Д "
-        "избират отговор; стрелките избират съседния отговор; Page Down и Page Up показват "
-        "следващия и предишния въпрос; Enter или интервал натиска бутона; F10 или Alt отваря "
-        "менюто."_s;
+           "избират отговор; стрелките избират съседния отговор; Page Down и Page Up показват "
+           "следващия и предишния въпрос; Enter или интервал натиска бутона; F10 или Alt отваря "
+           "менюто."_s;
 }
 
 } // namespace SpokenTexts

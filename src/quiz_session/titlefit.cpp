@@ -82,8 +82,7 @@ QStringList checkTitleFits(const BankFile &bank)
     if (fit.fits())
         return {};
     QString fault = u"Настройки, ред %1: заглавието е дълго %2 знака, а на реда за заглавие в "
-                                   "прозореца се побират първите %3 знака"_s
-                        .arg(SettingsRow::kTitle + 1)
+                    "прозореца се побират първите %3 знака"_s.arg(SettingsRow::kTitle + 1)
                         .arg(fit.length)
                         .arg(fit.shownLength);
     if (!fit.shown.isEmpty())

@@ -50,8 +50,7 @@ void explainUnreachableDisplay(const QList<HeldMessage> &qtWords)
     const QStringList platforms = platformsTried(qtWords);
     if (!platforms.isEmpty()) {
         std::fprintf(stderr, "Платформи, които Qt опита: „%s“.\nPlatforms Qt tried: \"%s\".\n",
-            platforms.join(u"“, „"_s).toUtf8().constData(),
-            platforms.join(u"\", \""_s).toUtf8().constData());
+            platforms.join(u"“, „"_s).toUtf8().constData(), platforms.join(u"\", \""_s).toUtf8().constData());
     }
     std::fputs("Причината според Qt:\nQt's reason:\n", stderr);
     for (const HeldMessage &word : qtWords) {

@@ -145,10 +145,8 @@ void QuizWindow::createControls()
     m_titleLabel = named(label(client, kLightOrange, Qt::AlignHCenter), DesignName::titleLabel);
     m_forwardButton = named(button(client, u"Напред"_s, kOrange), DesignName::forwardButton);
     m_backButton = named(button(client, u"Назад"_s, kDarkOrange), DesignName::backButton);
-    m_reviewForwardButton
-        = named(button(client, u"Напред"_s, kLightBlue), DesignName::reviewForwardButton);
-    m_reviewBackButton
-        = named(button(client, u"Назад"_s, kLightBlue), DesignName::reviewBackButton);
+    m_reviewForwardButton = named(button(client, u"Напред"_s, kLightBlue), DesignName::reviewForwardButton);
+    m_reviewBackButton = named(button(client, u"Назад"_s, kLightBlue), DesignName::reviewBackButton);
 
     m_questionBox = named(new TextBox(client), DesignName::questionBox);
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
@@ -175,8 +173,7 @@ void QuizWindow::createControls()
         = { named(new EllipseShape(Layout::kAnsweredBar[0], kOrange, client), DesignName::answeredBar, 0),
               named(new EllipseShape(Layout::kAnsweredBar[1], kYellow, client), DesignName::answeredBar, 1) };
 
-    m_evaluateButton
-        = named(button(client, u"Оценяване"_s, kLightBlue), DesignName::evaluateButton);
+    m_evaluateButton = named(button(client, u"Оценяване"_s, kLightBlue), DesignName::evaluateButton);
     m_answeredCountLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::answeredCountLabel);
     m_guessVerdictLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::guessVerdictLabel);
     m_resultLabel = named(label(client, kLightOrange, Qt::AlignLeft), DesignName::resultLabel);

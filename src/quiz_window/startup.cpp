@@ -20,7 +20,7 @@ int runQuiz(const QString &bankFolder, std::unique_ptr<RandomSource> random)
     if (!load.bank) {
         QMessageBox::critical(nullptr, u"ВЕЛТ"_s,
             u"Тестът не може да започне, защото въпросите му са "
-                           "въведени с грешки:\n\n"_s
+            "въведени с грешки:\n\n"_s
                 + load.faults.join(u'\n'));
         return 1;
     }

@@ -2,7 +2,6 @@
 
 #include "run/runstate.h"
 
-
 namespace Velt {
 
 class QuestionBank;

@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
             "има 30." },
         BrokenBank { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { u"a2"_s }; },
             "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
-        BrokenBank { "SixAnswers",
-            [](BankFile &b) { b.questions[4] = Fixture::question(u"Шест"_s, 6, 1); },
+        BrokenBank { "SixAnswers", [](BankFile &b) { b.questions[4] = Fixture::question(u"Шест"_s, 6, 1); },
             "Въпрос №5: има 6 отговора, а трябва да са от 2 до 5." },
         BrokenBank { "NoKey", [](BankFile &b) { b.questions[0].key.reset(); },
             "Въпрос №1: липсва верният отговор (key)." },
@@ -70,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
     ::testing::Values(
         BrokenBank { "KeyWithoutTheSemicolonOfItsAnswer",
             [](BankFile &b) {
-                b.questions[0].answers
-                    = { u"92°;"_s, u"108°;"_s, u"120°;"_s };
+                b.questions[0].answers = { u"92°;"_s, u"108°;"_s, u"120°;"_s };
                 b.questions[0].key = u"108°"_s;
             },
             "Въпрос №1: верният отговор „108°“ не съвпада знак по знак с нито един от отговорите." },
@@ -90,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
             "Въпрос №1: верният отговор „наи\u0306-голям“ не съвпада знак по знак с нито един от отговорите; "
             "изглежда като отговор 2 „най-голям“, но на позиция 3 верният отговор има U+0438 U+0306, а "
             "отговорът – U+0439." },
-        BrokenBank { "KeyWithAZeroWidthSpace",
-            [](BankFile &b) { b.questions[1].key = u"a\u200B2"_s; },
+        BrokenBank { "KeyWithAZeroWidthSpace", [](BankFile &b) { b.questions[1].key = u"a\u200B2"_s; },
             "Въпрос №2: верният отговор „a<U+200B>2“ не съвпада знак по знак с нито един от отговорите; "
             "изглежда като отговор 2 „a2“, но на позиция 2 верният отговор има U+200B, а отговорът – нищо." },
         BrokenBank { "KeyInAnotherCase", [](BankFile &b) { b.questions[1].key = u"A2"_s; },
@@ -102,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
             "съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "LongKeyIsCutBetweenCharacters",
             [](BankFile &b) {
-                b.questions[1].key
-                    = QString(59, u'x') + QString::fromUcs4(U"\U0001F600", 1) + u"yz"_s;
+                b.questions[1].key = QString(59, u'x') + QString::fromUcs4(U"\U0001F600", 1) + u"yz"_s;
             },
             "Въпрос №2: верният отговор "
             "„xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\U0001F600…“ не "
@@ -115,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
 INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
     ::testing::Values(BrokenBank { "NoQuestionText", [](BankFile &b) { b.questions[2].text.clear(); },
                           "Въпрос №3: липсва текстът на въпроса или е само от интервали." },
-        BrokenBank { "QuestionTextOfBlanks",
-            [](BankFile &b) { b.questions[2].text = u"  \t  "_s; },
+        BrokenBank { "QuestionTextOfBlanks", [](BankFile &b) { b.questions[2].text = u"  \t  "_s; },
             "Въпрос №3: липсва текстът на въпроса или е само от интервали." },
         BrokenBank { "EmptyAnswer", [](BankFile &b) { b.questions[1].answers[2].clear(); },
             "Въпрос №2, отговор 3: отговорът е празен или само от интервали." },
@@ -127,14 +122,13 @@ INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
 // An answer, a text or a title that draws nothing shows the pupil an empty
 // box; its characters are named, since the teacher cannot see them either.
 INSTANTIATE_TEST_SUITE_P(InvisibleTexts, RefusedBank,
-    ::testing::Values(BrokenBank { "AnswerOfAZeroWidthSpace",
-                          [](BankFile &b) { b.questions[1].answers[0] = u"\u200B"_s; },
-                          "Въпрос №2, отговор 1: няма нито един видим знак, а само U+200B." },
+    ::testing::Values(
+        BrokenBank { "AnswerOfAZeroWidthSpace", [](BankFile &b) { b.questions[1].answers[0] = u"\u200B"_s; },
+            "Въпрос №2, отговор 1: няма нито един видим знак, а само U+200B." },
         BrokenBank { "AnswerOfAHangulFiller",
             [](BankFile &b) { b.questions[1].answers[2] = u"\u3164\u3164"_s; },
             "Въпрос №2, отговор 3: няма нито един видим знак, а само U+3164." },
-        BrokenBank { "AnswerOfANoncharacter",
-            [](BankFile &b) { b.questions[3].answers[3] = u"\uFFFF"_s; },
+        BrokenBank { "AnswerOfANoncharacter", [](BankFile &b) { b.questions[3].answers[3] = u"\uFFFF"_s; },
             "Въпрос №4, отговор 4: няма нито един видим знак, а само U+FFFF." },
         BrokenBank { "AnswerOfPrivateUseCharacters",
             [](BankFile &b) { b.questions[0].answers[0] = u"\uE000\uF8FF\U000F0000"_s; },
@@ -194,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(BidiControls, RefusedBank,
         BrokenBank { "EmbeddingInTheTitle", [](BankFile &b) { b.settings[3] = u"Тест\u202A"_s; },
             "Настройки, ред 4: знак за посока на писането U+202A на позиция 5; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
-        BrokenBank { "ArabicLetterMarkInTheNote",
-            [](BankFile &b) { b.note = { u"\u061Cбележка"_s }; },
+        BrokenBank { "ArabicLetterMarkInTheNote", [](BankFile &b) { b.note = { u"\u061Cбележка"_s }; },
             "Бележка, ред 1: знак за посока на писането U+061C на позиция 1; с него прозорецът показва "
             "текста в друг ред, а не както е записан." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -206,8 +199,7 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
     ::testing::Values(
         BrokenBank { "TrailingBlanks",
             [](BankFile &b) {
-                b.questions[0].answers = { u"92°;"_s, u"108°;"_s,
-                    u"120°;"_s, u"108°;  "_s };
+                b.questions[0].answers = { u"92°;"_s, u"108°;"_s, u"120°;"_s, u"108°;  "_s };
                 b.questions[0].key = u"108°;"_s;
             },
             "Въпрос №1: отговор 2 „108°;“ и отговор 4 „108°;  “ изглеждат еднакво, но на позиция 6 отговор 4 "
@@ -217,8 +209,7 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
             "има U+0009, а отговор 1 – нищо." },
         BrokenBank { "ComposedAndDecomposed",
             [](BankFile &b) {
-                b.questions[2].answers = { u"най-голям"_s, u"наи\u0306-голям"_s,
-                    u"a2"_s };
+                b.questions[2].answers = { u"най-голям"_s, u"наи\u0306-голям"_s, u"a2"_s };
             },
             "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но на "
             "позиция 3 отговор 2 има U+0438 U+0306, а отговор 1 – U+0439." },
@@ -230,8 +221,7 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
             "Въпрос №4: отговор 3 „йййййй“ и отговор 4 „и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306“ "
             "изглеждат еднакво, но на позиция 1 отговор 4 има U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 "
             "U+0438 U+0306 …, а отговор 3 – U+0439 U+0439 U+0439 U+0439 U+0439 U+0439." },
-        BrokenBank { "SoftHyphen",
-            [](BankFile &b) { b.questions[3].answers[2] = u"a\u00AD1"_s; },
+        BrokenBank { "SoftHyphen", [](BankFile &b) { b.questions[3].answers[2] = u"a\u00AD1"_s; },
             "Въпрос №4: отговор 1 „a1“ и отговор 3 „a<U+00AD>1“ изглеждат еднакво, но на позиция 2 отговор 3 "
             "има U+00AD, а отговор 1 – нищо." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -242,24 +232,19 @@ INSTANTIATE_TEST_SUITE_P(ControlCharacters, RefusedBank,
             "Въпрос №1, отговор 3: управляващ знак U+0000 на позиция 3; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "BellInTheQuestionText",
-            [](BankFile &b) {
-                b.questions[3].text = u"Ъгъл"_s + QChar(0x07) + u" x"_s;
-            },
+            [](BankFile &b) { b.questions[3].text = u"Ъгъл"_s + QChar(0x07) + u" x"_s; },
             "Въпрос №4, текст: управляващ знак U+0007 на позиция 5; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "EscapeInAnExplanationLine",
             [](BankFile &b) {
-                b.questions[1].explanation
-                    = { u"първи"_s, QChar(0x1B) + u"[31mвтори"_s };
+                b.questions[1].explanation = { u"първи"_s, QChar(0x1B) + u"[31mвтори"_s };
             },
             "Въпрос №2, обяснение, ред 2: управляващ знак U+001B на позиция 1; в текст са позволени само нов "
             "ред и табулация." },
-        BrokenBank { "DeleteInTheTitle",
-            [](BankFile &b) { b.settings[3] = u"Тест"_s + QChar(0x7F); },
+        BrokenBank { "DeleteInTheTitle", [](BankFile &b) { b.settings[3] = u"Тест"_s + QChar(0x7F); },
             "Настройки, ред 4: управляващ знак U+007F на позиция 5; в текст са позволени само нов ред и "
             "табулация." },
-        BrokenBank { "NextLineInTheNote",
-            [](BankFile &b) { b.note = { u"ред"_s + QChar(0x85) }; },
+        BrokenBank { "NextLineInTheNote", [](BankFile &b) { b.note = { u"ред"_s + QChar(0x85) }; },
             "Бележка, ред 1: управляващ знак U+0085 на позиция 4; в текст са позволени само нов ред и "
             "табулация." }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -289,10 +274,9 @@ INSTANTIATE_TEST_SUITE_P(Switches, RefusedBank,
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(LongTexts, RefusedBank,
-    ::testing::Values(
-        BrokenBank { "QuestionTextOver2000Characters",
-            [](BankFile &b) { b.questions[0].text = u"ъгъл "_s.repeated(400) + u'x'; },
-            "Въпрос №1, текст: текстът е дълъг 2001 знака, а може да е най-много 2000." },
+    ::testing::Values(BrokenBank { "QuestionTextOver2000Characters",
+                          [](BankFile &b) { b.questions[0].text = u"ъгъл "_s.repeated(400) + u'x'; },
+                          "Въпрос №1, текст: текстът е дълъг 2001 знака, а може да е най-много 2000." },
         BrokenBank { "ExplanationLineOver2000Characters",
             [](BankFile &b) { b.questions[0].explanation = { u"a "_s.repeated(1001) }; },
             "Въпрос №1, обяснение, ред 1: текстът е дълъг 2002 знака, а може да е най-много 2000." },
@@ -352,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedBank,
                 b.questions[0].answers[0] = u"60\u2060°"_s;
                 b.questions[1].answers[0] = u"\u0438\u0306"_s;
             } },
-        AcceptedContent { "Exactly2000Characters",
-            [](BankFile &b) { b.questions[0].text = u"ъгъл "_s.repeated(400); } },
+        AcceptedContent {
+            "Exactly2000Characters", [](BankFile &b) { b.questions[0].text = u"ъгъл "_s.repeated(400); } },
         AcceptedContent { "RunOfExactly200",
             [](BankFile &b) {
                 b.questions[0].answers[3] = QString(200, u'ж') + u" a "_s + QString(200, u'ж');
@@ -472,10 +456,10 @@ TEST(RefusedBank, KeyThatMatchesNothingIsAlsoCheckedAsAText)
     file.questions[0].key = u"a2"_s + QChar(0);
     const QStringList expected = {
         u"Въпрос №1: верният отговор „a2<U+0000>“ не съвпада знак по знак с нито един от "
-            "отговорите; изглежда като отговор 2 „a2“, но на позиция 3 верният отговор има U+0000, а "
-            "отговорът – нищо."_s,
+        "отговорите; изглежда като отговор 2 „a2“, но на позиция 3 верният отговор има U+0000, а "
+        "отговорът – нищо."_s,
         u"Въпрос №1, верен отговор: управляващ знак U+0000 на позиция 3; в текст са позволени "
-                       "само нов ред и табулация."_s,
+        "само нов ред и табулация."_s,
     };
     EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -485,8 +469,7 @@ TEST(RefusedBank, KeyThatMatchesNothingIsAlsoCheckedAsAText)
 TEST(BankWarning, IdenticalAnswersAreWarnedOfButLoad)
 {
     BankFile file = Fixture::bank(4);
-    file.questions[2].answers
-        = { u"60°"_s, u"a2"_s, u"60°"_s, u"a2"_s };
+    file.questions[2].answers = { u"60°"_s, u"a2"_s, u"60°"_s, u"a2"_s };
     const Fixture::Folder folder(file);
     const BankLoad load = loadBank(folder.path());
     EXPECT_NE(load.bank, nullptr);

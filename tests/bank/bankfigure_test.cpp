@@ -223,8 +223,7 @@ TEST_P(RefusedFigureName, IsRefusedBeforeTheBuildMeetsIt)
     ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
     EXPECT_EQ(load.faults.first(),
         u"Въпрос №2: чертежът „%1“ трябва да е име на файл в папката на теста, от латински букви, "
-            "цифри, „-“, „_“ и „.“, без „.“ в началото."_s
-            .arg(name));
+        "цифри, „-“, „_“ и „.“, без „.“ в началото."_s.arg(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedFigureName,
@@ -317,8 +316,7 @@ TEST(BankWarning, UnusedFilesAreNamedAndLeftOut)
 
     const BankLoad load = loadBank(folder.path());
     EXPECT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
-    const QString tail
-        = u"“ в папката на теста не е чертеж на никой въпрос и няма да влезе в програмата."_s;
+    const QString tail = u"“ в папката на теста не е чертеж на никой въпрос и няма да влезе в програмата."_s;
     QStringList expected;
     for (const char *name : { ".hidden", "a;b.jpg", "drafts", "notes.txt", "old.jpg" })
         expected << u"„"_s + QString::fromUtf8(name) + tail;

@@ -222,9 +222,9 @@ TEST(RefusedBankFile, FigureNameIsQuotedInEveryMessage)
     EXPECT_EQ(load.bank, nullptr);
     const QStringList expected = {
         u"Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ трябва да е име на файл в папката на "
-                       "теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s,
+        "теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s,
         u"Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ няма описание с думи (figureText) за "
-                       "ученик, който не вижда чертежа."_s,
+        "ученик, който не вижда чертежа."_s,
     };
     EXPECT_EQ(load.faults.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -263,8 +263,7 @@ TEST(RefusedBankFile, ManyUnknownAndRepeatedFieldsAreCheckedInTimeLinearInTheirN
     constexpr qsizetype kFirstColumn = 6;
     EXPECT_EQ(load.faults.last().toStdString(),
         u"Въпрос №2: полето „key“ е дадено втори път (ред 5, знак %1; първият път е на ред 5, "
-                       "знак %2)."_s
-            .arg(kFirstColumn + fields.lastIndexOf("\"key\""))
+        "знак %2)."_s.arg(kFirstColumn + fields.lastIndexOf("\"key\""))
             .arg(kFirstColumn + fields.indexOf("\"key\""))
             .toStdString());
 }
@@ -299,8 +298,7 @@ TEST_P(RefusedBeforeReading, IsRefusedByWhatItIs)
     const BankLoad load = loadBank(folder.path());
     EXPECT_EQ(load.bank, nullptr);
     ASSERT_EQ(load.faults.size(), 1) << load.faults.join(u'\n').toStdString();
-    EXPECT_EQ(load.faults.first(),
-        QString::fromUtf8(GetParam().fault).replace(u"%1"_s, folder.path()));
+    EXPECT_EQ(load.faults.first(), QString::fromUtf8(GetParam().fault).replace(u"%1"_s, folder.path()));
 }
 
 constexpr char kNoFileFault[] = "Файлът bank.json в папката „%1“ не е обикновен файл: тестът се чете само от "
@@ -326,8 +324,7 @@ INSTANTIATE_TEST_SUITE_P(FileSystem, RefusedBeforeReading,
             [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
             kNoFileFault },
         OddBankJson { "LinkToDevZero",
-            [](const QString &path) { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path)); },
-            kNoFileFault },
+            [](const QString &path) { ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path)); }, kNoFileFault },
         OddBankJson { "Folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }, kNoFileFault },
         OddBankJson { "OneByteOver4MiB",
             [](const QString &path) { writeBytes(path, paddedBank(BankFileLimits::kMaxBytes + 1)); },
@@ -380,8 +377,7 @@ TEST(ParsedJson, EscapesBecomeTheCharactersTheyName)
     ASSERT_TRUE(parse.root.has_value()) << parse.fault.toStdString();
     ASSERT_EQ(parse.root->items.size(), 2u);
     EXPECT_EQ(parse.root->items.at(0).text, u"\"\\/\b\f\n\r\t"_s);
-    EXPECT_EQ(
-        parse.root->items.at(1).text, u"°"_s + QChar(0) + QString::fromUcs4(U"\U0001F600", 1));
+    EXPECT_EQ(parse.root->items.at(1).text, u"°"_s + QChar(0) + QString::fromUcs4(U"\U0001F600", 1));
 }
 
 TEST(ParsedJson, KeepsRepeatedFieldsInTheOrderWritten)

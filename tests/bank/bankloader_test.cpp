@@ -65,20 +65,17 @@ TEST_P(CompiledBank, IsRefusedAtTheStartOnlyWhenNoRunCanBeBuilt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CompiledBank,
-    ::testing::Values(
-        StartCase { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { u"a1"_s }; },
-            "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
-        StartCase { "SixAnswers",
-            [](BankFile &b) { b.questions[1].answers << u"a5"_s << u"a6"_s; },
+    ::testing::Values(StartCase { "OneAnswer", [](BankFile &b) { b.questions[1].answers = { u"a1"_s }; },
+                          "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
+        StartCase { "SixAnswers", [](BankFile &b) { b.questions[1].answers << u"a5"_s << u"a6"_s; },
             "Въпрос №2: има 6 отговора, а трябва да са от 2 до 5." },
         StartCase { "TwoQuestions", [](BankFile &b) { b.questions.resize(2); },
             "Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 2." },
         StartCase { "FiveSettingsLines", [](BankFile &b) { b.settings.removeLast(); },
             "Настройките трябва да са 6 реда, а са 5." },
-        StartCase { "AnswerThatDrawsNothing",
-            [](BankFile &b) { b.questions[1].answers[2] = u"\u200B"_s; }, nullptr },
         StartCase {
-            "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[1].key = u"a2 "_s; }, nullptr },
+            "AnswerThatDrawsNothing", [](BankFile &b) { b.questions[1].answers[2] = u"\u200B"_s; }, nullptr },
+        StartCase { "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[1].key = u"a2 "_s; }, nullptr },
         StartCase {
             "FigureCutShort", [](BankFile &b) { b.questions[0].figureBytes = cutFigure(); }, nullptr }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -50,9 +50,8 @@ TEST_P(Switches, ReadTheirLines)
 {
     const SwitchRow &row = GetParam();
     const QString v = QString(QLatin1Char(row.value));
-    const BankSettings settings = readSettings({ u"Настройки"_s, u"ЧЕО - "_s + v,
-        u"Тото - "_s + v, u"Заглавие - 1"_s, u"Описание - "_s + v,
-        u"Обяснения - "_s + v });
+    const BankSettings settings = readSettings({ u"Настройки"_s, u"ЧЕО - "_s + v, u"Тото - "_s + v,
+        u"Заглавие - 1"_s, u"Описание - "_s + v, u"Обяснения - "_s + v });
     EXPECT_EQ(settings.phraseMode, row.switchedOn);
     EXPECT_EQ(settings.guessingCheck, row.switchedOn);
     EXPECT_EQ(settings.guessVerdictShown, row.aboveZero);

@@ -45,9 +45,7 @@ TEST_F(ShippedBank, FirstAndLastQuestionsReadAsStored)
 {
     EXPECT_EQ(question(0).text,
         u"В триъгълника ABC е построена т.M на страната AB. Ако AC=BC=AM и CM=MB то ъгъл ACB = ?"_s);
-    EXPECT_EQ(question(0).answers,
-        QStringList({ u"92°;"_s, u"108°;"_s, u"120°;"_s,
-            u"132°;"_s }));
+    EXPECT_EQ(question(0).answers, QStringList({ u"92°;"_s, u"108°;"_s, u"120°;"_s, u"132°;"_s }));
     EXPECT_EQ(question(0).key, u"108°;"_s);
     EXPECT_EQ(question(19).answers.at(3), u"при 75° триъгълникът е равностранен"_s);
     EXPECT_EQ(question(19).key, u"при 30° триъгълникът е тъпоъгълен"_s);
@@ -67,9 +65,8 @@ TEST_F(ShippedBank, SettingsSwitchTheGuessingCheckAndTheSolutions)
 TEST_F(ShippedBank, ExplanationOfQuestionNine)
 {
     EXPECT_EQ(question(9).explanation,
-        QStringList({ u"Сумата от два съседни ъгъла е 180°. Съставяме уравнението:"_s,
-            u"a+70° + a = 180°;"_s, u"2*a = 180° - 70°;"_s,
-            u"2*a = 110°"_s, u"a = 55°"_s }));
+        QStringList({ u"Сумата от два съседни ъгъла е 180°. Съставяме уравнението:"_s, u"a+70° + a = 180°;"_s,
+            u"2*a = 180° - 70°;"_s, u"2*a = 110°"_s, u"a = 55°"_s }));
 }
 
 TEST_F(ShippedBank, FiguresForTheFirstEighteenQuestionsOnly)
@@ -84,9 +81,8 @@ TEST(ShippedBankFile, SettingsAndNoteReadAsStored)
     ASSERT_TRUE(read.parsed);
     EXPECT_EQ(read.file.settings,
         QStringList(
-            { u"Настройки - последната цифра"_s, u"ЧЕО - фраза от 2 части - 0"_s,
-                u"Проверка за Тото - 1"_s, u"ВЕЛТ по Геометрия - мярка на ъгли"_s,
-                u"Дава описание - 1"_s, u"Дава обяснения - 0"_s }));
+            { u"Настройки - последната цифра"_s, u"ЧЕО - фраза от 2 части - 0"_s, u"Проверка за Тото - 1"_s,
+                u"ВЕЛТ по Геометрия - мярка на ъгли"_s, u"Дава описание - 1"_s, u"Дава обяснения - 0"_s }));
     EXPECT_EQ(read.file.note,
         QStringList({ u"List1(0) -spisyk s wernite otgowori"_s,
             u"List1 - listowo pole s red 0 wypros i sledwat razli`en broj distraktori"_s,

@@ -82,8 +82,7 @@ protected:
 TEST_F(ShippedSession, FirstPositionShowsItsQuestionUnanswered)
 {
     EXPECT_EQ(screen().title, u"ВЕЛТ по Геометрия - мярка на ъгли"_s);
-    EXPECT_EQ(
-        screen().question, u"Означени са част от ъглите в  триъгълника АВС. Колко ъгъл ABC?"_s);
+    EXPECT_EQ(screen().question, u"Означени са част от ъглите в  триъгълника АВС. Колко ъгъл ABC?"_s);
     for (int box = 0; box < 4; ++box) {
         EXPECT_TRUE(screen().answers[box].shown) << box;
         EXPECT_TRUE(screen().options[box].shown) << box;

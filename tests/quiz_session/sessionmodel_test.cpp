@@ -166,8 +166,7 @@ void expectAgrees(const QuizSession &session, const Model &model)
     ASSERT_EQ(session.run().currentPos, pos);
     EXPECT_EQ(session.mode() == QuizSession::Mode::Review, model.review);
     EXPECT_EQ(session.run().answeredCount, model.answered());
-    EXPECT_EQ(screen.answeredCaption,
-        u"Въведени отговори: %1/%2"_s.arg(model.answered()).arg(model.n));
+    EXPECT_EQ(screen.answeredCaption, u"Въведени отговори: %1/%2"_s.arg(model.answered()).arg(model.n));
     for (int p = 0; p < model.n; ++p) {
         const Verdict expected = !model.chosen[static_cast<std::size_t>(p)] ? Verdict::Unanswered
             : model.right(p)                                                ? Verdict::Right
@@ -200,8 +199,7 @@ void expectAgrees(const QuizSession &session, const Model &model)
                                    : u"Грешен отговор"_s;
     EXPECT_EQ(screen.spokenStrip, spokenStrip);
     EXPECT_EQ(screen.spokenPosition, u"Въпрос %1 от %2"_s.arg(pos + 1).arg(model.n));
-    EXPECT_EQ(screen.spokenAnswered,
-        u"Въведени отговори %1 от %2"_s.arg(model.answered()).arg(model.n));
+    EXPECT_EQ(screen.spokenAnswered, u"Въведени отговори %1 от %2"_s.arg(model.answered()).arg(model.n));
     EXPECT_EQ(screen.figureText.isEmpty(), screen.figure.isNull());
     for (int j = 0; j < 5; ++j) {
         const QuizScreen::Option &option = screen.options[static_cast<std::size_t>(j)];
@@ -218,8 +216,7 @@ void expectAgrees(const QuizSession &session, const Model &model)
             if (j == *c) {
                 back = isRight ? kModelGreen : kModelRed;
                 mark = isRight ? ReviewMarks::Mark::Right : ReviewMarks::Mark::Wrong;
-                description = isRight ? u"Избран и верен отговор"_s
-                                      : u"Избран, грешен отговор"_s;
+                description = isRight ? u"Избран и верен отговор"_s : u"Избран, грешен отговор"_s;
             } else if (model.keyBox(pos) == j) {
                 back = kModelGreen;
                 mark = ReviewMarks::Mark::Right;
@@ -230,8 +227,7 @@ void expectAgrees(const QuizSession &session, const Model &model)
         EXPECT_EQ(option.mark, mark) << "option " << j;
         EXPECT_EQ(option.spokenDescription, description) << "option " << j;
         EXPECT_EQ(option.spokenName,
-            u"Отговор "_s + QChar(u"ABCDE"[j]) + u": "_s
-                + model.boxText(pos, j).simplified())
+            u"Отговор "_s + QChar(u"ABCDE"[j]) + u": "_s + model.boxText(pos, j).simplified())
             << "option " << j;
     }
 

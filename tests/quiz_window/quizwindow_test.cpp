@@ -105,10 +105,8 @@ protected:
         }
         EXPECT_EQ(backOf(find("Picture1")), fromBgr(s.stripColour));
         const auto expectBar = [this](const char *name, const ProgressBars::Geometry &bar) {
-            auto *done
-                = find<EllipseShape>(u"%1(0)"_s.arg(QLatin1String(name)).toLatin1().constData());
-            auto *rest
-                = find<EllipseShape>(u"%1(1)"_s.arg(QLatin1String(name)).toLatin1().constData());
+            auto *done = find<EllipseShape>(u"%1(0)"_s.arg(QLatin1String(name)).toLatin1().constData());
+            auto *rest = find<EllipseShape>(u"%1(1)"_s.arg(QLatin1String(name)).toLatin1().constData());
             expectCovers(done, bar.doneLeft, bar.doneWidth, name);
             expectCovers(rest, bar.restLeft, bar.restWidth, name);
         };
@@ -533,9 +531,8 @@ TEST_P(OptionUnderADarkScheme, LooksAsUnderTheLightOne)
 }
 
 const auto chooseOption = [](int option) {
-    return [option](QuizWindow &window) {
-        click(control<QAbstractButton>(window, u"Option1(%1)"_s.arg(option)));
-    };
+    return [option](
+               QuizWindow &window) { click(control<QAbstractButton>(window, u"Option1(%1)"_s.arg(option))); };
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, OptionUnderADarkScheme,
@@ -615,8 +612,7 @@ TEST_F(QuizWindowTest, InfoBoxHoldsTheHelpTextAndTheFocus)
 {
     const QString help = find<TextBox>("Text1(0)")->text();
     EXPECT_TRUE(help.startsWith(u"Това е  Морвалит - тест с избор само на един отговор.\r\n"_s));
-    EXPECT_TRUE(help.endsWith(
-        u" - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n"_s));
+    EXPECT_TRUE(help.endsWith(u" - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n"_s));
     EXPECT_EQ(help.count(u"\r\n"_s), 25);
     EXPECT_EQ(window->focusWidget(), find("Text1(0)"));
 }
@@ -653,8 +649,7 @@ TEST_F(QuizWindowTest, ATabRoundMeetsEachAnswerOnce)
     } while (window->focusWidget() != start && stops.size() < 40);
     ASSERT_EQ(stops.last(), start);
     for (int box = 1; box <= 5; ++box)
-        EXPECT_FALSE(stops.contains(find(u"Text2(%1)"_s.arg(box).toLatin1().constData())))
-            << box;
+        EXPECT_FALSE(stops.contains(find(u"Text2(%1)"_s.arg(box).toLatin1().constData()))) << box;
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(stops.count(option(index)), 1) << index;
 

@@ -66,8 +66,7 @@ TEST(TextBox, HiddenAfterShowingKeepsItsTextForTheNextShow)
 }
 
 // A first line long enough that a narrow box wraps it over several rows.
-const QString kLongLine
-    = u"Първият ред е толкова дълъг, че тясното поле го пренася на няколко реда."_s;
+const QString kLongLine = u"Първият ред е толкова дълъг, че тясното поле го пренася на няколко реда."_s;
 
 class NarrowBox : public ::testing::Test
 {
@@ -123,8 +122,7 @@ class ScreenReaderLine : public NarrowBox, public ::testing::WithParamInterface<
 
 TEST_P(ScreenReaderLine, IsAWholeLineOfTheText)
 {
-    const QStringList lines
-        = { kLongLine + QLatin1Char('\n'), u"втори ред\n"_s, u"трети ред"_s };
+    const QStringList lines = { kLongLine + QLatin1Char('\n'), u"втори ред\n"_s, u"трети ред"_s };
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
     ASSERT_NE(text, nullptr);
     const LineRow &row = GetParam();

@@ -138,9 +138,7 @@ TEST(RunStart, AnswerOrderHasTheAnswerCountOfItsOwnQuestion)
     // N = 5 with the copy; step 2 from r = 0. The copy draws on its own.
     ScriptedRandom random({ 0.0, 0.001, 0.119, 0.005, 0.0, 0.0 });
     const RunState run = startRun(*bank, random);
-    EXPECT_EQ(orderTexts(run),
-        QStringList({ u"21"_s, u"54321"_s, u"321"_s,
-            u"1234"_s, u"12"_s }));
+    EXPECT_EQ(orderTexts(run), QStringList({ u"21"_s, u"54321"_s, u"321"_s, u"1234"_s, u"12"_s }));
     EXPECT_EQ(run.questionOrder, (std::vector<int> { 2, 4, 1, 3, 0 }));
 }
 

@@ -19,8 +19,7 @@ BankLoad load(const QString &folder)
 
 QStringList settings(char phrase, char guessing, char explanations, char reviewButtons)
 {
-    return { u"Настройки - последната цифра"_s,
-        u"ЧЕО - фраза от 2 части - "_s + QLatin1Char(phrase),
+    return { u"Настройки - последната цифра"_s, u"ЧЕО - фраза от 2 части - "_s + QLatin1Char(phrase),
         u"Проверка за Тото - "_s + QLatin1Char(guessing), u"Тест"_s,
         u"Дава описание - "_s + QLatin1Char(explanations),
         u"Дава обяснения - "_s + QLatin1Char(reviewButtons) };

@@ -104,11 +104,10 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption resourceList(u"resources"_s,
-        u"Write the list of the files to compile in, for rcc, to <file>."_s,
-        u"file"_s);
-    const QCommandLineOption depfile(u"depfile"_s,
-        u"Write the files the check read, as a depfile, to <file>."_s, u"file"_s);
+    const QCommandLineOption resourceList(
+        u"resources"_s, u"Write the list of the files to compile in, for rcc, to <file>."_s, u"file"_s);
+    const QCommandLineOption depfile(
+        u"depfile"_s, u"Write the files the check read, as a depfile, to <file>."_s, u"file"_s);
     parser.addOptions({ resourceList, depfile });
     parser.addPositionalArgument(u"folder"_s, u"The bank folder."_s);
     parser.process(app);

@@ -416,8 +416,8 @@ void drawParallelInTriangle(Sketch &s)
     Geo::expectAngle(u"q10 BAC"_s, A, B, C, 60.0);
     Geo::expectAngle(u"q10 DEC"_s, E, D, C, 45.0);
     Geo::expectAngle(u"q10 ACE"_s, C, A, E, 45.0);
-    Geo::expectTrue(u"q10 D on AC, E on AB"_s,
-        D.y() < A.y() && D.y() > C.y() && E.x() > A.x() && E.x() < B.x());
+    Geo::expectTrue(
+        u"q10 D on AC, E on AB"_s, D.y() < A.y() && D.y() > C.y() && E.x() > A.x() && E.x() < B.x());
     Geo::expectAngle(u"q10 ACB"_s, C, A, B, 90.0);
     Geo::expectAngle(u"q10 ABC"_s, B, A, C, 30.0);
 
@@ -541,8 +541,8 @@ void drawZigzagInTwentyDegrees(Sketch &s)
     const QPointF D = Geo::onRayAtDistance(A, 0.0, C, 1.0);
     const QPointF E = Geo::onRayAtDistance(A, angleA, D, 1.0);
     const QPointF F = Geo::onRayAtDistance(A, 0.0, E, 1.0);
-    Geo::expectTrue(u"q14 order"_s,
-        B.x() < D.x() && D.x() < F.x() && Geo::distance(A, C) < Geo::distance(A, E));
+    Geo::expectTrue(
+        u"q14 order"_s, B.x() < D.x() && D.x() < F.x() && Geo::distance(A, C) < Geo::distance(A, E));
     Geo::expectAngle(u"q14 AEF"_s, E, A, F, 80.0);
 
     s.setAngleFontPixels(11);

@@ -81,9 +81,7 @@ int main(int argc, char *argv[])
     // The window carries 16 and 32 pixels; the desktop's icon theme gets
     // every size and the SVG (src/CMakeLists.txt installs them).
     for (const int pixels : { 16, 32, 48, 64, 128, 256 })
-        written
-            = save(drawIcon(pixels), iconFolder.filePath(u"velt-%1.png"_s.arg(pixels)), "PNG")
-            && written;
+        written = save(drawIcon(pixels), iconFolder.filePath(u"velt-%1.png"_s.arg(pixels)), "PNG") && written;
     written = saveFile(drawIconSvg(), iconFolder.filePath(u"velt.svg"_s)) && written;
     return written && placed ? 0 : 1;
 }

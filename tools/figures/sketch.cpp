@@ -347,8 +347,7 @@ void Sketch::angleLabel(
             candidates.push_back({ centre, (r - minRadius) + 30.0 * std::fabs(f - towards) });
         }
     }
-    place(text, m_angleFont, std::move(candidates), colour, u"angle %1"_s.arg(text), c, from,
-        sweep);
+    place(text, m_angleFont, std::move(candidates), colour, u"angle %1"_s.arg(text), c, from, sweep);
 }
 
 void Sketch::note(const QString &text, QPointF pixelCentre)

@@ -88,8 +88,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption set(
-        u"set"_s, u"A value for @KEY@."_s, u"KEY=VALUE"_s);
+    const QCommandLineOption set(u"set"_s, u"A value for @KEY@."_s, u"KEY=VALUE"_s);
     parser.addOption(set);
     parser.process(app);
     const QStringList arguments = parser.positionalArguments();
