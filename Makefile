@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands: `make run` and `make test`. Both set up a fresh Debian 12
 # machine first (missing packages, configure, incremental build); `make run`
 # installs and builds only what the program needs. `make check` runs what CI

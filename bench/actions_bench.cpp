@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each of a pupil's actions costs on the offscreen quiz window: time
 // with Google Benchmark, or, run under callgrind, instructions.
 #include "actions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor VELT's start is measured against: a plain Qt window of the same
 // client size and font, with a menu bar and ten ordinary controls with text,
 // ending at its first painted frame.

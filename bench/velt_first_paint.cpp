@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VELT as a pupil starts it, ending at its first painted frame: the same
 // start as src/main.cpp, with only the watcher added.
 #include "firstpaint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as bank.json. The reader and the checker must answer with a bank
 // or with at least one message, and a bank they accept must carry a whole run:
 // answers, Forward and Back, Evaluate and the review.

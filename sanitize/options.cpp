@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sanitizers' settings, compiled into every program of a sanitizer build
 // so that a test, the build's bank check and a program started by hand all
 // report alike. Options given in the environment still apply on top.

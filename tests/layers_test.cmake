@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ are layers that only point down:
 #   bank -> run -> review -> quiz_session -> quiz_window
 # Fails, naming each one, where a file includes a folder above its own.

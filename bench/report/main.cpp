@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `make bench`: VELT's start next to a plain Qt window's, and what each of a
 // pupil's actions costs, in one table. Run it on a virtual screen:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build-bench/bench/velt-bench [--runs N] [--smoke]

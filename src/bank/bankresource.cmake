@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velt_bank_resource(<name> <folder>): the bank in a folder as the object
 # library <name>, which puts bank.json and the figures it names under ":/bank"
 # in every program that links it.

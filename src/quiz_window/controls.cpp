@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz_window/controls.h"
 
 #include "quiz_window/bgrcolour.h"

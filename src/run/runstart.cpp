@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/runstart.h"
 
 #include "bank/questionbank.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the build treats a teacher's bank folder. Run as
 #   cmake -DCASE=<case> -DVELT_SOURCE_DIR=<repository> -DVELT_BANKCHECK=<velt-bankcheck>
 #         -DGENERATOR=<generator> -DCXX=<compiler> -DQT6_DIR=<Qt6_DIR> -DWORK_DIR=<scratch folder>

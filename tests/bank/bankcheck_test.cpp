@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankcheck.h"
 #include "bank/bankloader.h"
 #include "support/bankfixture.h"

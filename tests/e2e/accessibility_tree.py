@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """velt's controls as the accessibility bus gives them to a screen reader.
 
 Shared by the tests that read the program as assistive technology does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How `make run BANK=… NAME=…` points a build folder at a test, step after
 # step on one scratch folder as a teacher would go: a folder whose name has
 # blanks, Cyrillic letters and a quote is taken whole; a missing folder, a

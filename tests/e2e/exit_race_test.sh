@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exit chosen with more input already queued behind it: one xdotool call
 # clicks Изход and then every kind of control while the program is held
 # still, so that it reads them all in one batch, as a busy program does, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells whether a rectangle of a screenshot shows a picture rather than one
 // plain colour: exit status 0 when it does, 1 when it does not.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of one X window, found by its id, as a PNG file.
 #include <QGuiApplication>
 #include <QPixmap>

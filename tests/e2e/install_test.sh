@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix as `cmake --install` does and
 # checks what a desktop gets: exactly the files of installed_files.txt, under
 # the program's name, a desktop entry and AppStream metainfo that their

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that look at what an install or a package puts under
 # /usr. `program` is velt for the shipped test and velt-NAME for a teacher's,
 # `metainfo` its AppStream id.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads an strace log (one process per file, so no call is split) and prints
 # every call by which a program changed the file system, opened a file for
 # writing, or reached anything but the places it may talk to, each with the

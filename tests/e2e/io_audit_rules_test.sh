@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rules of the I/O audit, one strace line at a time: what a program may
 # do on a pupil's desktop passes, anything that writes, creates or reaches
 # elsewhere is reported.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole session traced by strace, as a pupil has it on a desktop: start,
 # answer, Evaluate, review, Exit. The program must open no file for writing,
 # create or remove none, and talk only to the X display and the session and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a session bus the program starts no bus of its own. D-Bus would
 # start one through dbus-launch, and that bus would outlive the program. A
 # fake dbus-launch first on PATH records a call, and strace records every

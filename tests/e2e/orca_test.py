@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the Orca screen reader says to a pupil who takes the test by keys.
 
 Builds a small desktop on the display it is given: speech-dispatcher that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb as `make package` does, named after the program (velt, or
 # velt-NAME for a teacher's test), and installs it as a school's machine
 # would: with dpkg -i where CI runs the suite as root (dpkg then also holds

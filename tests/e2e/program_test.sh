@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts velt, finds its window by the caption, saves a screenshot and ends
 # the program through the menu's Exit, which must give status 0.
 set -u

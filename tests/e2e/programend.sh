@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that end the program through its menu.
 
 # Waits up to `tenths` tenths of a second for process `pid` to end, and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads velt as a screen reader does, through the AT-SPI accessibility bus.
 
 Starts the program with Qt's accessibility bridge on, finds the question

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's two screenshots from a real run on the virtual screen
 # (`make screenshot`, under xvfb-run): test mode on a question with a figure,
 # three questions answered, and review mode after Evaluate. Every start draws

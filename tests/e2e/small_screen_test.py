@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """velt on a screen too small for its designed size, or scaled up so that it
 is: the window must open inside the screen, framed or not, with every control
 where the mouse reaches it. The pupil clicks "Оценяване", which stands in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What CMake makes of a teacher's name for the test, from a scratch build
 # folder: a name that can be a Debian package name is taken, any other is
 # refused before anything is built, as is a teacher's bank without a name.

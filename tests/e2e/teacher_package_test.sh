@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A teacher's test packaged beside the shipped one. The small bank in
 # teacher_bank/ is built as `make package BANK=… NAME=ugli` builds it, in a
 # build folder of its own that later runs reuse, and packed with the shipped

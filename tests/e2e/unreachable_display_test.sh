@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A display that cannot be reached ends the program with status 1 and a
 # message in Bulgarian and English, never with Qt's abort. Below it stand
 # the platforms Qt tried and Qt's own reason, for whoever helps the pupil.

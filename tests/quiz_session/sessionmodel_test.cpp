@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random runs of a pupil's operations, each step checked against a
 // deliberately plain model of the rules written here, apart from the
 // session's own code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the window, read through Qt's accessibility
 // interfaces, which its AT-SPI bridge passes on unchanged.
 #include "quiz_session/quizsession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil without a mouse: every key reaches the session as the click it
 // stands for, and a whole run can be taken by keys alone.
 #include "quiz_session/quizsession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz_window/startup.h"
 #include "support/bankfixture.h"
 #include "support/scriptedrandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title check against the window itself: the longest start of a title
 // that the check lets through is shown whole by the window's title label, and
 // one character more is not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil sees besides colour: the focus frame of a keyboard user, the
 // menu item that Enter would choose, review's signs and readable captions.
 // Nothing of it may show to a pupil who only uses the mouse in test mode.

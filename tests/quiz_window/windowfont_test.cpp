@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run on a machine whose only fonts are DejaVu, which is wider than the face
 // the layout was measured with: the window must look as it does anywhere.
 #include "support/sessionfixture.h"

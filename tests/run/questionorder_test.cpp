@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/permutations.h"
 #include "run/questionorder.h"
 #include "support/orderdigits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a bank folder before it is compiled into the program, so that a
 // broken bank fails the build with the messages the program would show. The
 // checker is the build's only reader of bank.json: for a bank that passes it

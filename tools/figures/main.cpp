@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the figures of the shipped bank and the program's icons. The pictures
 // are committed; run this (`make figures`) after changing a drawing.
 #include "figures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the files of a teacher's package that name its test: the menu
 // entry, the AppStream metainfo and the package description, from templates
 // in data/. The title comes from the bank itself, through the reader the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Debian's Orca with its debug log written out line by line.
 
 Orca opens --debug-file fully buffered, so what it spoke stays in memory
