@@ -167,7 +167,7 @@ FigureRead readFigure(const QDir &folder, const QString &fileName)
 QByteArray compiledFigure(const QString &folder, const QString &fileName)
 {
     const QString path = QDir(folder).filePath(fileName);
-    const QByteArray inPlace = resourceInPlace(path);
+    QByteArray inPlace = resourceInPlace(path);
     if (!inPlace.isNull())
         return inPlace;
     QFile file(path);

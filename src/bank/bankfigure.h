@@ -10,7 +10,7 @@ namespace Velt {
 // The figure box is 225 × 137 px; these limits leave room for a teacher's
 // drawing while keeping the program and its build small.
 namespace FigureLimits {
-constexpr qint64 kMaxBytes = 1024 * 1024;
+constexpr qint64 kMaxBytes = qint64 { 1024 } * 1024;
 constexpr int kMaxSide = 2000;
 // Decoding goes over the whole picture once per scan, however few bytes the
 // scan takes. A progressive JPEG as the usual programs write it has about 10

@@ -18,11 +18,12 @@ constexpr qsizetype kMagicSize = sizeof kMagic - 1;
 
 // The header: the magic, then width, height, format and bytes per row, each
 // four bytes, little-endian.
-constexpr qsizetype kHeaderSize = kMagicSize + 4 * 4;
+constexpr qsizetype kFieldSize = 4;
+constexpr qsizetype kHeaderSize = kMagicSize + 4 * kFieldSize;
 
 quint32 field(const QByteArray &data, int index)
 {
-    return qFromLittleEndian<quint32>(data.constData() + kMagicSize + 4 * index);
+    return qFromLittleEndian<quint32>(data.constData() + kMagicSize + kFieldSize * index);
 }
 
 } // namespace
