@@ -7,7 +7,7 @@
 # Exit must not touch what Exit leaves behind: every run must end with
 # status 0.
 set -u
-. "$(dirname "$0")/programend.sh"
+. "$(dirname "$0")/e2e.sh"
 velt=$1 runs=${2:-10}
 
 # Where a pupil clicks, in pixels from the top left corner of the window;
@@ -25,13 +25,11 @@ failed=0
 for run in $(seq "$runs"); do
   "$velt" &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ВЕЛТ - Морвалит' | head -n 1)
-  if [ -z "$window" ]; then
+  if ! window=$(e2e window); then
     echo "run $run: no window appeared"
     kill $pid 2>/dev/null
     exit 1
   fi
-  sleep 0.5
   menu=$(( $(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 463 ))
   kill -STOP $pid
   # shellcheck disable=SC2046 # one word per argument is what xdotool wants

@@ -4,19 +4,21 @@
 # answer, Evaluate, review, Exit. The program must open no file for writing,
 # create or remove none, and talk only to the X display and the session and
 # accessibility buses. Each offending call is printed.
-# Run on an X display; the script starts its own D-Bus session.
+# Run on an X display; the script starts its own D-Bus session with the
+# accessibility bus, and velt's bridge to it on as a screen reader turns it
+# on: the clicks find their controls there by name.
 set -u
-. "$(dirname "$0")/programend.sh"
+. "$(dirname "$0")/e2e.sh"
 velt=$1 rules=$2 work=$3
 
 # A desktop session has a private runtime folder, which the bus's services
 # use too. Without one, Qt creates /tmp/runtime-$USER itself when it starts,
 # before the program has a say.
-if [ -z "${VELT_IO_AUDIT_SESSION:-}" ]; then
+if ! inAccessibleSession; then
   rm -rf "$work"
   mkdir -p "$work/runtime"
   chmod 700 "$work/runtime"
-  XDG_RUNTIME_DIR=$work/runtime VELT_IO_AUDIT_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  XDG_RUNTIME_DIR=$work/runtime accessibleSession "$0" "$@"
 fi
 # LeakSanitizer stops the world through ptrace, which strace already holds;
 # the other tests look for leaks.
@@ -39,24 +41,13 @@ strace -ff -qq -e signal=none -e trace=$calls -o "$work/trace" "$velt" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ВЕЛТ - Морвалит' | head -n 1)
-if [ -z "$window" ]; then
-  echo "no window captioned 'ВЕЛТ - Морвалит' appeared"
-  exit 1
+e2e ready >/dev/null || exit 1
+e2e answer A forward evaluate || exit 1
+# Review has its own Напред and Назад where the bank asks for them.
+if e2e shown Напред --role push-button; then
+  e2e forward back || exit 1
 fi
-sleep 0.5
-menu=$(( $(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 463 ))
-click() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  sleep 0.3
-}
-click 40 $((menu + 177))   # Отговор A
-click 60 $((menu + 17))    # Напред
-click 50 $((menu + 302))   # Оценяване
-click 60 $((menu + 17))    # review: Напред
-click 650 $((menu + 17))   # review: Назад
-click 85 10                # Автор
-click 18 10                # Изход
+e2e author exit || exit 1
 
 waitForEnd $pid 100
 status=$?

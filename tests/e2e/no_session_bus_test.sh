@@ -6,7 +6,7 @@
 # program started, for D-Bus tries /usr/bin/dbus-launch before PATH. The
 # program must still open and end through its menu with status 0.
 set -u
-. "$(dirname "$0")/programend.sh"
+. "$(dirname "$0")/e2e.sh"
 velt=$1
 work=$(mktemp -d)
 pid=
@@ -26,13 +26,13 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" PATH="$work/bin:$PATH" \
   strace -f -qq -e trace=execve -o "$work/started" "$velt" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'ВЕЛТ - Морвалит' | head -n 1)
-[ -n "$window" ] || { echo "no window appeared"; exit 1; }
-# "Изход", at the left end of the menu bar, until the program ends.
+window=$(e2e window) || exit 1
+# "Изход", at the left end of the menu bar, until the program ends. Without
+# a session bus velt is on no accessibility bus either: only X input and its
+# place reach it.
 for _ in $(seq 20); do
-  kill -0 $pid 2>/dev/null || break
   xdotool mousemove --window "$window" 18 10 click 1 2>/dev/null
-  sleep 0.5
+  endsWithin $pid 5 && break
 done
 waitForEnd $pid 50
 status=$?

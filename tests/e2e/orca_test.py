@@ -35,12 +35,11 @@ import sys
 import tempfile
 import time
 
-from accessibility_tree import (LETTERS, BUS_LAUNCHER, Atspi, Failure, applications, check, flat,
-                                text_of, wait_for, walk)
+from velt_e2e import (LETTERS, BUS_LAUNCHER, TITLE, Atspi, Failure, applications, check, flat, text_of,
+                      wait_for, walk)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ORCA = [sys.executable, os.path.join(HERE, "orca", "orca_line_log.py")]
-TITLE = "ВЕЛТ - Морвалит"
 
 # Orca logs every key it is told of and every event it handles. Once it has
 # logged a step's keys and then nothing for this long, it has said all that

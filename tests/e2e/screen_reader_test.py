@@ -15,25 +15,10 @@ xvfb-run and dbus-run-session.
 """
 
 import json
-import os
-import subprocess
 import sys
 
-from accessibility_tree import (BUS_LAUNCHER, LETTERS, Atspi, Failure, applications, check, nodes,
-                                only, run_test, showing, start_program, text_of, wait_for)
-
-
-def application(name):
-    found = applications(lambda app: app.get_name() == name)
-    return found[0] if found else None
-
-
-def act(node, action_name):
-    for index in range(Atspi.Action.get_n_actions(node)):
-        if Atspi.Action.get_action_name(node, index) == action_name:
-            Atspi.Action.do_action(node, index)
-            return
-    raise Failure("%r offers no action %r" % (node.get_name(), action_name))
+from velt_e2e import (LETTERS, Atspi, accessible_environment, application, check, control, nodes, only, press,
+                      run_test, shown_controls, start_accessibility_bus, start_program, text_of, wait_for)
 
 
 def read_question(app, bank):
@@ -44,7 +29,7 @@ def read_question(app, bank):
 
 
 def options_of(app):
-    return [node for node in nodes(app, Atspi.Role.RADIO_BUTTON) if showing(node)]
+    return shown_controls(app, role="radio-button")
 
 
 def check_figure(app, question):
@@ -59,8 +44,7 @@ def check_figure(app, question):
 def page(app, bank, button_name):
     """Presses Forward or Back of test mode and waits for the next question."""
     before = text_of(only(app, Atspi.Role.TEXT, "Въпрос"))
-    buttons = [node for node in nodes(app, Atspi.Role.PUSH_BUTTON, button_name) if showing(node)]
-    act(buttons[0], "Press")
+    press(control(app, button_name, "push-button"), "Press")
     wait_for("another question", lambda: text_of(only(app, Atspi.Role.TEXT, "Въпрос")) != before)
     return read_question(app, bank)
 
@@ -98,8 +82,8 @@ def check_review(app, question, shown):
     check(radios[0].get_state_set().contains(Atspi.StateType.CHECKED), "the chosen option A is checked")
 
 
-def run(velt, bank):
-    app = wait_for("velt on the accessibility bus", lambda: application("velt"))
+def run(bank):
+    app = application()
     question = read_question(app, bank)
     shown = check_test_mode(app, question)
     # Should the run begin with a question without a figure, the pupil pages
@@ -115,13 +99,13 @@ def run(velt, bank):
             shown_now = page(app, bank, "Назад")
         check(shown_now == question, "Back shows the first question again")
 
-    act(options_of(app)[0], "Toggle")
+    press(options_of(app)[0], "Toggle")
     strip = wait_for("the strip to say the question is answered",
                      lambda: nodes(app, Atspi.Role.FILLER, "Има въведен отговор"))
     check(len(strip) == 1, "Toggle on option A recorded the answer")
     check(options_of(app)[0].get_state_set().contains(Atspi.StateType.CHECKED), "option A is checked")
 
-    act(only(app, Atspi.Role.PUSH_BUTTON, "Оценяване"), "Press")
+    press(only(app, Atspi.Role.PUSH_BUTTON, "Оценяване"), "Press")
     wait_for("review", lambda: any(radio.get_description() for radio in options_of(app)))
     # Review opens at the first position, the one answered.
     check(read_question(app, bank) == question, "review shows the question answered")
@@ -132,13 +116,11 @@ def main():
     velt, bank_path = sys.argv[1], sys.argv[2]
     with open(bank_path, encoding="utf-8") as file:
         bank = json.load(file)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    environment.pop("QT_QPA_PLATFORM", None)
 
     def body(started):
-        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"]))
-        started.append(start_program(velt, environment))
-        run(velt, bank)
+        start_accessibility_bus(started)
+        started.append(start_program(velt, accessible_environment()))
+        run(bank)
 
     return run_test(body, "the screen reader reading passed")
 

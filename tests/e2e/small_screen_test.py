@@ -15,30 +15,25 @@ which frames the window with a title bar. Run it under xvfb-run with the
 screen in question and under dbus-run-session.
 """
 
-import os
 import subprocess
 import sys
 
-from accessibility_tree import (BUS_LAUNCHER, Atspi, applications, check, nodes, only, run_test, showing,
-                                start_program, wait_for)
+from velt_e2e import (Atspi, accessible_environment, application, check, evaluate, leave, nodes, on_screen,
+                      ready, run_test, showing, start_accessibility_bus, start_program, stdout_of, wait_for,
+                      window_id)
 
-TITLE = "ВЕЛТ - Морвалит"
 CONTROLS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.RADIO_BUTTON, Atspi.Role.TEXT, Atspi.Role.MENU_ITEM)
 
 
-def run(command):
-    return subprocess.run(command, capture_output=True, text=True, check=False).stdout
-
-
 def screen_size():
-    width, height = run(["xdotool", "getdisplaygeometry"]).split()
+    width, height = stdout_of(["xdotool", "getdisplaygeometry"]).split()
     return int(width), int(height)
 
 
 def frame_extents(window):
     """Left, right, top and bottom of the window manager's frame; None
     while it has framed nothing."""
-    found = run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"])
+    found = stdout_of(["xprop", "-id", window, "_NET_FRAME_EXTENTS"])
     if "=" not in found:
         return None
     return [int(value) for value in found.split("=")[1].split(",")]
@@ -46,7 +41,8 @@ def frame_extents(window):
 
 def frame_of(window, framed):
     """The window with its frame, as (left, top, right, bottom) in screen pixels."""
-    shell = dict(line.split("=") for line in run(["xdotool", "getwindowgeometry", "--shell", window]).split())
+    geometry = stdout_of(["xdotool", "getwindowgeometry", "--shell", window])
+    shell = dict(line.split("=") for line in geometry.split())
     left, top = int(shell["X"]), int(shell["Y"])
     right, bottom = left + int(shell["WIDTH"]), top + int(shell["HEIGHT"])
     if framed:
@@ -55,41 +51,23 @@ def frame_of(window, framed):
     return left, top, right, bottom
 
 
-def on_screen(node, scale):
-    """The control's place in screen pixels."""
-    extents = node.get_extents(Atspi.CoordType.SCREEN)
-    return (round(extents.x * scale), round(extents.y * scale),
-            round((extents.x + extents.width) * scale), round((extents.y + extents.height) * scale))
-
-
 def inside(place, screen):
     left, top, right, bottom = place
     return left >= 0 and top >= 0 and right <= screen[0] and bottom <= screen[1]
 
 
-def click(place):
-    left, top, right, bottom = place
-    subprocess.run(["xdotool", "mousemove", str((left + right) // 2), str((top + bottom) // 2), "click", "1"],
-                   check=True)
-
-
 def check_the_pupil_reaches_everything(app, program, scale, framed):
     screen = screen_size()
-    window = wait_for("velt's window", lambda: run(["xdotool", "search", "--onlyvisible", "--name", TITLE]).split())
-    evaluate = only(app, Atspi.Role.PUSH_BUTTON, "Оценяване")
-    wait_for("the window to show", lambda: showing(evaluate))
-    frame = frame_of(window[0], framed)
+    ready(app)
+    frame = frame_of(window_id(), framed)
     check(inside(frame, screen), "the window, from (%d, %d) to (%d, %d), lies inside the %dx%d screen"
           % (*frame, *screen))
     outside = [node.get_name() for role in CONTROLS for node in nodes(app, role)
                if showing(node) and not inside(on_screen(node, scale), screen)]
     check(not outside, "every control shown lies inside the screen (outside: %s)" % outside)
 
-    click(on_screen(evaluate, scale))
-    # Evaluation is done once: the button then takes no more clicks.
-    wait_for("a click on Оценяване to evaluate",
-             lambda: not evaluate.get_state_set().contains(Atspi.StateType.ENABLED))
-    click(on_screen(only(app, Atspi.Role.MENU_ITEM, "Изход"), scale))
+    evaluate(app, scale)
+    leave(app, scale)
     wait_for("velt to end after a click on Изход", lambda: program.poll() is not None)
     check(program.returncode == 0, "Изход ends velt with status 0")
 
@@ -98,18 +76,17 @@ def main():
     velt, scale = sys.argv[1], float(sys.argv[2])
     framed = "--window-manager" in sys.argv[3:]
     settings = dict(setting.split("=", 1) for setting in sys.argv[3:] if "=" in setting)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
+    environment = accessible_environment(**settings)
 
     def body(started):
         if framed:
             started.append(subprocess.Popen(["openbox"]))
             wait_for("openbox to manage the screen",
-                     lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
-        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"]))
+                     lambda: "window id" in stdout_of(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        start_accessibility_bus(started)
         program = start_program(velt, environment)
         started.append(program)
-        app = wait_for("velt on the accessibility bus",
-                       lambda: next(iter(applications(lambda app: app.get_name() == "velt")), None))
+        app = application()
         check_the_pupil_reaches_everything(app, program, scale, framed)
 
     return run_test(body, "velt fits the screen")
