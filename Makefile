@@ -4,6 +4,10 @@
 # installs and builds only what the program needs. `make check` runs what CI
 # runs: the suite, and the slower checks that a change seldom needs by the
 # minute.
+# Each build folder is configured with its preset in CMakePresets.json, and
+# `-B` keeps the folder that a variable here names. A build or test preset
+# works only in its own folder (beside --preset, ctest 3.25 ignores
+# --test-dir), so the folders are built and tested by name.
 BUILD_DIR ?= build
 # Tests at once in ctest; the tests that cannot share a machine say so
 # themselves.
@@ -16,7 +20,7 @@ JOBS ?= $(shell nproc)
 BANK ?=
 NAME =
 
-.PHONY: run test check build deps figures package screenshot
+.PHONY: run test check build deps figures package screenshot tidy
 
 # Each goal's share of scripts/install-deps and of the build. Make hands a
 # goal's values on to the steps it depends on (deps, build).
@@ -27,6 +31,7 @@ run: TARGETS = --target velt
 package: DEPS = package
 package: TARGETS = --target velt velt-man velt-package-texts
 figures: DEPS = figures
+tidy: DEPS = tidy
 screenshot: TARGETS = --target velt velt-grab velt-figure-shown
 # The tests are built only for the goals that install what they need.
 TESTING = $(if $(filter test,$(DEPS)),ON,OFF)
@@ -35,7 +40,7 @@ deps:
 	@scripts/install-deps $(DEPS)
 
 $(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=$(TESTING)
+	cmake --preset normal -B $(BUILD_DIR) -DBUILD_TESTING=$(TESTING)
 
 # A folder that `make run` made without the tests gets them when a goal needs
 # them. The bank and its name reach scripts/choose-bank in the environment,
@@ -44,7 +49,7 @@ build: export VELT_BANK = $(BANK)
 build: export VELT_NAME = $(NAME)
 build: deps $(BUILD_DIR)/build.ninja
 	@if [ $(TESTING) = ON ] && ! grep -qx 'BUILD_TESTING:BOOL=ON' $(BUILD_DIR)/CMakeCache.txt; then \
-		cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=ON; fi
+		cmake --preset normal -B $(BUILD_DIR) -DBUILD_TESTING=ON; fi
 	$(if $(BANK)$(NAME),scripts/choose-bank $(BUILD_DIR))
 	cmake --build $(BUILD_DIR) $(TARGETS)
 
@@ -54,10 +59,19 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
 
-# The suite, the sanitizer suite, the fuzz run and a teacher's bank, each
-# quiet unless it fails, then a table of the parts and their times.
+# The suite, clang-tidy, the sanitizer suite, the fuzz run and a teacher's
+# bank, each quiet unless it fails, then a table of the parts and their times.
 check: deps
 	@scripts/check
+
+# clang-tidy with the checks of .clang-tidy on every .cpp under src/, with the
+# flags the normal build compiles it with; a warning in a file under src/
+# fails it. Configuring is enough, nothing under src/ includes a file that the
+# build generates, but a source added since must be in the compilation
+# database: Ninja configures again when a CMakeLists changed.
+tidy: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) --target build.ninja
+	scripts/tidy $(BUILD_DIR) $(JOBS)
 
 # The whole suite once more, with every program built with AddressSanitizer
 # and UndefinedBehaviorSanitizer, in a build folder of its own. Unoptimised:
@@ -65,7 +79,7 @@ check: deps
 SANITIZE_DIR ?= build-asan
 .PHONY: test-sanitized
 $(SANITIZE_DIR)/build.ninja: | deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DVELT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --preset sanitized -B $(SANITIZE_DIR)
 
 test-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
@@ -84,7 +98,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 .PHONY: fuzz
 $(FUZZ_DIR)/build.ninja: | deps
-	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVELT_FUZZ=ON
+	cmake --preset fuzz -B $(FUZZ_DIR)
 
 fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) --target velt-fuzz-bank
@@ -93,7 +107,7 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 # Draws the figures and the icons again into src/bank after a change to their
 # generator in tools/figures. Configuring again finds Qt SVG once installed.
 figures: deps $(BUILD_DIR)/build.ninja
-	cmake -S . -B $(BUILD_DIR)
+	cmake --preset normal -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) --target figures
 
 # The .deb, built with CPack into the build folder; the README says how to
@@ -116,7 +130,7 @@ screenshot: build
 BENCH_DIR ?= build-bench
 .PHONY: bench
 $(BENCH_DIR)/build.ninja: | deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --preset bench -B $(BENCH_DIR)
 
 bench: deps $(BENCH_DIR)/build.ninja
 	cmake --build $(BENCH_DIR) --target velt-bench
