@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Makefile configures each build folder with a preset of
 # CMakePresets.json and `-B` its own folder, so nothing else ties the two
 # together: a preset whose folder differs from the Makefile's builds and
