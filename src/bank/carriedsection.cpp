@@ -14,9 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The checksum is worked out at every start, over up to 8 MiB. Qt's SHA-256
+// is portable C, some 150 MB/s; its BLAKE2b comes from libb2 and is three to
+// four times as fast, a few milliseconds for the shipped test. Either proves
+// the bytes unchanged, which is all an unkeyed checksum can.
 QByteArray digestOf(QByteArrayView payload)
 {
-    return QCryptographicHash::hash(payload, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(payload, QCryptographicHash::Blake2b_256);
 }
 
 } // namespace

@@ -14,15 +14,16 @@ namespace Velt {
 // (velt-player) is built with a section of fixed size that holds no test, and
 // the teacher's editor fills it in a copy of the player's file. The section is
 // the marker, then a header of the payload's length (8 bytes, little-endian)
-// and its SHA-256, then the payload, and zeros up to its end. The payload is
+// and its BLAKE2b-256, then the payload, and zeros up to its end. The payload is
 // the bank's resource tree in rcc's binary format, which the player registers
 // where velt has its bank compiled in (kShippedBankFolder).
 namespace CarriedSection {
 
 // The size reserved in the player. The largest test the build takes is a
 // bank.json of 4 MiB and 29 figures of at most 225 × 137 pixels of 4 bytes,
-// 3.4 MiB as carried; with the names and the tree it comes to 7.43 MiB (the
-// exporter asserts it), which leaves 8 MiB more than half a megabyte spare.
+// 3.4 MiB as carried; with their longest names and the tree it comes to
+// 7.43 MiB (the exporter's tests write it), which leaves more than half a
+// megabyte of the 8 MiB spare.
 inline constexpr qsizetype kSize = qsizetype(8) * 1024 * 1024;
 
 inline constexpr qsizetype kMarkerSize = 32;
