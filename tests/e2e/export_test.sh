@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A test made a pupil's program without a compiler: the shipped test under
 # another title, exported by the editor's command line from the player it
-# finds beside it. With the test's folder gone, the program opens with that
+# finds beside it, running no other program and reaching no network, as
+# strace shows. With the test's folder gone, the program opens with that
 # title and a question of the test, is answered and evaluated, and, as strace
 # shows, opens no file of a test while it runs. The same program with a byte
 # of its test changed, and the player as built, refuse to start with a
@@ -43,9 +44,16 @@ mkdir "$work/broken" && echo '{' >"$work/broken/bank.json"
 grep -q "bank.json" "$work/broken.err" && grep -q "Програмата за ученика не е направена." "$work/broken.err" \
   || fail "the fault was not told: $(cat "$work/broken.err")"
 [ ! -e "$work/broken-pupil" ] || fail "a program was written of a test with a fault"
+# The export starts no other program (a compiler, rcc) and reaches no
+# network: the editor is the only program it runs, and it connects to
+# nothing but local sockets.
 start=$(date +%s%N)
-"$editor" --export "$work/test" "$work/pupil" || fail "the export ended with status $?"
-echo "exported in $(( ($(date +%s%N) - start) / 1000000 )) ms: $(stat -c %s "$work/pupil") bytes"
+strace -f -qq -e signal=none -e trace=execve,connect -o "$work/export.trace" \
+  "$editor" --export "$work/test" "$work/pupil" || fail "the export ended with status $?"
+echo "exported in $(( ($(date +%s%N) - start) / 1000000 )) ms, traced: $(stat -c %s "$work/pupil") bytes"
+[ "$(grep -c 'execve(' "$work/export.trace")" -eq 1 ] \
+  || fail "the export ran other programs: $(grep 'execve(' "$work/export.trace")"
+! grep -E 'AF_INET6?' "$work/export.trace" || fail "the export reached for the network"
 [ -x "$work/pupil" ] || fail "the exported program is not executable"
 mv "$work/test" "$work/test-away"
 
