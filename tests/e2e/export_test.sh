@@ -17,6 +17,9 @@ editor=$1 player=$2 shipped=$3 work=$4
 fail() { echo "FAIL: $*"; exit 1; }
 
 rm -rf "$work" && mkdir -p "$work"
+# LeakSanitizer stops the world through ptrace, which strace already holds:
+# the programs traced here are not looked at for leaks.
+untracedLeaks=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 title="Износен тест по геометрия"
 cp -r "$shipped" "$work/test"
 # Line 4 of the settings is the title; the rest of bank.json stays as it is.
@@ -41,14 +44,15 @@ for q in json.load(open(sys.argv[1], encoding="utf-8"))["questions"]:
 mkdir "$work/broken" && echo '{' >"$work/broken/bank.json"
 "$editor" --export "$work/broken" "$work/broken-pupil" 2>"$work/broken.err"
 [ $? -eq 1 ] || fail "a test with a fault did not end with status 1"
-grep -q "bank.json" "$work/broken.err" && grep -q "Програмата за ученика не е направена." "$work/broken.err" \
-  || fail "the fault was not told: $(cat "$work/broken.err")"
+for told in "bank.json" "Програмата за ученика не е направена."; do
+  grep -qF "$told" "$work/broken.err" || fail "the fault was not told: $(cat "$work/broken.err")"
+done
 [ ! -e "$work/broken-pupil" ] || fail "a program was written of a test with a fault"
 # The export starts no other program (a compiler, rcc) and reaches no
 # network: the editor is the only program it runs, and it connects to
 # nothing but local sockets.
 start=$(date +%s%N)
-strace -f -qq -e signal=none -e trace=execve,connect -o "$work/export.trace" \
+ASAN_OPTIONS=$untracedLeaks strace -f -qq -e signal=none -e trace=execve,connect -o "$work/export.trace" \
   "$editor" --export "$work/test" "$work/pupil" || fail "the export ended with status $?"
 echo "exported in $(( ($(date +%s%N) - start) / 1000000 )) ms, traced: $(stat -c %s "$work/pupil") bytes"
 [ "$(grep -c 'execve(' "$work/export.trace")" -eq 1 ] \
@@ -57,7 +61,8 @@ echo "exported in $(( ($(date +%s%N) - start) / 1000000 )) ms, traced: $(stat -c
 [ -x "$work/pupil" ] || fail "the exported program is not executable"
 mv "$work/test" "$work/test-away"
 
-strace -f -qq -e signal=none -e trace=open,openat,openat2 -o "$work/trace" "$work/pupil" &
+ASAN_OPTIONS=$untracedLeaks strace -f -qq -e signal=none -e trace=open,openat,openat2 -o "$work/trace" \
+  "$work/pupil" &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 e2e ready >/dev/null || fail "the exported program showed no window"
