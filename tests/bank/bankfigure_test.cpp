@@ -326,7 +326,7 @@ TEST(BankWarning, UnusedFilesAreNamedAndLeftOut)
 
 // The shipped folder passes the build's check without a word, and the
 // program carries exactly bank.json and the figures it names, each figure as
-// the very picture the check decoded.
+// the very picture the check decoded, cut to the figure box.
 TEST(ShippedBankFolder, CarriesOnlyWhatItUsesAndLoadsWithoutAWord)
 {
     const BankLoad load = loadBank(Fixture::shippedFolder());
@@ -347,7 +347,8 @@ TEST(ShippedBankFolder, CarriesOnlyWhatItUsesAndLoadsWithoutAWord)
         const Question &carried = compiled.bank->questions().at(q);
         const QImage carriedFigure
             = decodeFigure(compiledFigure(compiled.bank->folder(), carried.figureFile));
-        EXPECT_EQ(carriedFigure, checked) << "question " << q;
+        const QRect box(0, 0, FigureBox::kWidth, FigureBox::kHeight);
+        EXPECT_EQ(carriedFigure, checked.copy(box.intersected(checked.rect()))) << "question " << q;
         EXPECT_EQ(carriedFigure.format(), checked.format()) << "question " << q;
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankfigure.h"
+#include "bank/figurebox.h"
 #include "bank/figurepixels.h"
+#include "support/jpegfixture.h"
 
 #include <QPainter>
 #include <QtEndian>
@@ -51,6 +53,45 @@ INSTANTIATE_TEST_SUITE_P(Formats, CarriedPicture,
         CarriedCase { "GreyAsAJpegDecodes", QImage::Format_Grayscale8, QImage::Format_Grayscale8 },
         CarriedCase { "WithAlphaAsColour", QImage::Format_ARGB32, QImage::Format_RGB32 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A checked figure travels as the part the figure box shows, pixel for pixel
+// as decoded: a picture larger than the box (blank beyond it, as the check
+// demands) costs the program no more than the box.
+struct CutCase
+{
+    const char *name;
+    QSize picture;
+    QSize carried;
+};
+
+class CheckedFigure : public ::testing::TestWithParam<CutCase>
+{
+};
+
+TEST_P(CheckedFigure, TravelsAsThePartTheBoxShows)
+{
+    const QByteArray jpeg = JpegFixture::drawnWithin(GetParam().picture, { 100, 60 });
+    const QImage carried = FigurePixels::toPicture(FigurePixels::ofCheckedFigure(jpeg));
+    ASSERT_FALSE(carried.isNull());
+    EXPECT_EQ(carried.size(), GetParam().carried);
+    const QImage decoded = decodeFigure(jpeg);
+    EXPECT_EQ(
+        carried, decoded.copy(QRect(QPoint(0, 0), GetParam().carried)).convertToFormat(carried.format()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CheckedFigure,
+    ::testing::Values(CutCase { "WithinTheBox", { 120, 80 }, { 120, 80 } },
+        CutCase { "TheBoxExactly", { FigureBox::kWidth, FigureBox::kHeight },
+            { FigureBox::kWidth, FigureBox::kHeight } },
+        CutCase { "WiderThanTheBox", { 400, 100 }, { FigureBox::kWidth, 100 } },
+        CutCase { "TallerThanTheBox", { 150, 300 }, { 150, FigureBox::kHeight } },
+        CutCase { "TwoThousandSquare", { 2000, 2000 }, { FigureBox::kWidth, FigureBox::kHeight } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CheckedFigure, ThatCannotBeDecodedGivesNothing)
+{
+    EXPECT_TRUE(FigurePixels::ofCheckedFigure(QByteArrayLiteral("\xFF\xD8\xFF no picture")).isEmpty());
+}
 
 // What the program reads is what its build wrote; still, data that is not a
 // whole carried picture gives no picture rather than a read past its end.

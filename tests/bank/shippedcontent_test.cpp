@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankfigure.h"
 #include "bank/bankloader.h"
+#include "bank/figurebox.h"
 #include "support/shippedbankfixture.h"
 
 #include <QRegularExpression>
@@ -63,8 +64,10 @@ TEST_F(ShippedContent, QuestionsZeroToSeventeenHaveFiguresOfTheirSizeAndNoOtherH
             continue;
         }
         ASSERT_FALSE(figure.isNull()) << "slot " << slot;
-        EXPECT_EQ(std::make_pair(figure.width(), figure.height()), std::make_pair(size->width, size->height))
-            << "slot " << slot;
+        // Carried as far as the figure box shows it.
+        const std::pair carried(
+            std::min(size->width, FigureBox::kWidth), std::min(size->height, FigureBox::kHeight));
+        EXPECT_EQ(std::make_pair(figure.width(), figure.height()), carried) << "slot " << slot;
     }
 }
 

@@ -11,12 +11,14 @@ packagedFiles() {
 # Checks the sorted list of files on standard input against `list`, the
 # shipped test's files (installed_files.txt). The shipped test installs
 # exactly those. A teacher's test installs the same files under its own
-# names, and not one of the shipped test's, so that it installs beside it.
+# names, but for the editor and its player, which come with VELT alone, and
+# not one of the shipped test's, so that it installs beside it.
 checkFileList() {
   local program=$1 metainfo=$2 list=$3 files expected shared
   files=$(cat)
-  expected=$(sed -e "s#^bin/velt\$#bin/$program#" -e "s#/velt\([./]\)#/$program\1#" \
-    -e "s#/example\.velt\.velt\.#/$metainfo.#" "$list" | LC_ALL=C sort)
+  expected=$(if [ "$program" = velt ]; then cat "$list"; else grep -v -e '^bin/velt-editor$' -e '^lib/velt/' "$list"; fi \
+    | sed -e "s#^bin/velt\$#bin/$program#" -e "s#/velt\([./]\)#/$program\1#" \
+      -e "s#/example\.velt\.velt\.#/$metainfo.#" | LC_ALL=C sort)
   diff <(echo "$files") <(echo "$expected") || {
     echo "the files (<) are not those of $list under the name $program (>)"
     return 1

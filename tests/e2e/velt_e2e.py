@@ -15,6 +15,7 @@ e2e.sh, once velt runs in an accessible session:
   velt_e2e.py click NAME      clicks the middle of the control shown so named
   velt_e2e.py shown NAME      status 0 when such a control shows, 1 when none
   velt_e2e.py place NAME      its left, top, width and height in the window
+  velt_e2e.py text NAME       the text it holds, a text box's or a label's
   velt_e2e.py STEP [STEP ...]
       a pupil's steps, each by a click and each waited for until velt has
       taken it: answer LETTER, forward, back, evaluate, author; and exit,
@@ -367,7 +368,7 @@ def command(arguments):
     commands.add_parser("session").add_argument("run", nargs=argparse.REMAINDER)
     commands.add_parser("window")
     commands.add_parser("ready")
-    for name in ("click", "shown", "place"):
+    for name in ("click", "shown", "place", "text"):
         found = commands.add_parser(name)
         found.add_argument("name", nargs="?", default="*")
         found.add_argument("--role")
@@ -390,6 +391,9 @@ def command(arguments):
         return 0 if shown_controls(app, arguments.name, arguments.role) else 1
     elif arguments.command == "place":
         print(*in_window(app, control(app, arguments.name, arguments.role)))
+    elif arguments.command == "text":
+        found = control(app, arguments.name, arguments.role)
+        print(text_of(found) if found.get_role() == Atspi.Role.TEXT else found.get_name())
     return 0
 
 

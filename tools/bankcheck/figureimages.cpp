@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figureimages.h"
 
-#include "bank/bankfigure.h"
 #include "bank/figurepixels.h"
 
 #include <QDir>
@@ -17,12 +16,12 @@ QString writeFigureImage(const QString &bankFolder, const QString &name, const Q
     QFile jpeg(QDir(bankFolder).filePath(name));
     if (!jpeg.open(QIODevice::ReadOnly))
         return QString();
-    const QImage picture = decodeFigure(jpeg.readAll());
+    const QByteArray carried = FigurePixels::ofCheckedFigure(jpeg.readAll());
     const QString path = QDir(intoFolder).filePath(name + u".pixels"_s);
     QSaveFile pixels(path);
-    if (picture.isNull() || !pixels.open(QIODevice::WriteOnly))
+    if (carried.isEmpty() || !pixels.open(QIODevice::WriteOnly))
         return QString();
-    pixels.write(FigurePixels::fromPicture(picture));
+    pixels.write(carried);
     return pixels.commit() ? path : QString();
 }
 

@@ -5,9 +5,9 @@
 
 namespace Velt {
 
-// Writes the picture of a checked figure, decoded as the check decoded it,
-// into `intoFolder` as the pixels the program carries (FigurePixels), and
-// returns that file's path; an empty string when it could not be written.
+// Writes what the program carries of a checked figure
+// (FigurePixels::ofCheckedFigure) into `intoFolder`, and returns that file's
+// path; an empty string when it could not be written.
 QString writeFigureImage(const QString &bankFolder, const QString &name, const QString &intoFolder);
 
 } // namespace Velt

@@ -9,11 +9,8 @@
 #include "figureimages.h"
 #include "resourcelist.h"
 
-#include "bank/bankloader.h"
-#include "quiz_session/titlefit.h"
+#include "quiz_session/programbank.h"
 #include "quiz_session/windowfont.h"
-#include "run/questionorder.h"
-#include "run/runstart.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -125,15 +122,10 @@ int main(int argc, char *argv[])
     }
     installWindowFont();
     const QString folder = parser.positionalArguments().constFirst();
-    const BankLoad load = loadBank(folder, checkTitleFits);
+    const BankLoad load = checkProgramBank(folder);
     report(folder, load);
     if (!load.bank)
         return 1;
-    // Not a fault of the bank: the program runs it as designed. The teacher
-    // may still want to know that the questions will not be shuffled.
-    const QString orderWarning = singleOrderWarning(runLength(*load.bank));
-    if (!orderWarning.isEmpty())
-        std::fprintf(stderr, "%s: предупреждение: %s\n", qPrintable(folder), qPrintable(orderWarning));
     if (!outputs.resourceList.isEmpty() && !writeOutputs(outputs, folder, load.files))
         return 1;
     return 0;

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Velt {
+
+// velt-editor's command line, for scripts and tests: --export FOLDER OUT
+// makes a pupil's program of a test, --player PATH names the empty player
+// to make it from, --help says so in Bulgarian. Faults go to stderr. The
+// status: 0 when the program was written, 1 when the test or the player
+// kept it from being made, 2 when the command line is wrong. Needs what
+// exportPupilProgram needs.
+int runEditorCommand(const QStringList &arguments);
+
+// The empty player the package installs with the editor
+// (/usr/lib/velt/velt-player beside /usr/bin/velt-editor), or else the one
+// built beside it in the build folder; empty when there is neither.
+QString installedPlayer();
+
+} // namespace Velt

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pupil_export/pupilexport.h"
+
+#include "bank/boundedread.h"
+#include "bank/carriedsection.h"
+#include "bank/figurepixels.h"
+#include "pupil_export/resourcetree.h"
+#include "quiz_session/programbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The player is velt with an empty section, some 10 MB; a file far larger is
+// not one, and is not read whole to find that out.
+constexpr qint64 kMaxPlayerBytes = qint64(256) * 1024 * 1024;
+
+std::optional<QByteArray> readFile(const QString &path, qint64 limit)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = readBounded(file, file.size(), limit);
+    if (bytes.size() > limit)
+        return std::nullopt;
+    return bytes;
+}
+
+// Where the empty section starts: the one place the marker stands followed
+// by nothing but zeros to the section's end. The player's code and debug
+// information may hold the marker too, but never with 8 MiB of zeros after it.
+std::optional<qsizetype> emptySection(const QByteArray &player)
+{
+    const QByteArrayView marker(CarriedSection::kMarker.data(), CarriedSection::kMarkerSize);
+    std::optional<qsizetype> found;
+    for (qsizetype at = player.indexOf(marker); at >= 0; at = player.indexOf(marker, at + 1)) {
+        if (at + CarriedSection::kSize > player.size())
+            break;
+        const auto rest = player.cbegin() + at + CarriedSection::kMarkerSize;
+        const bool empty = std::all_of(
+            rest, player.cbegin() + at + CarriedSection::kSize, [](char byte) { return byte == 0; });
+        if (empty && found)
+            return std::nullopt;
+        if (empty)
+            found = at;
+    }
+    return found;
+}
+
+bool writeProgram(const QString &path, const QByteArray &program)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    return file.commit();
+}
+
+} // namespace
+
+std::optional<QByteArray> carriedPayload(const QString &folder, const BankLoad &load)
+{
+    if (!load.bank)
+        return std::nullopt;
+    ResourceFiles files;
+    for (const QString &name : load.files) {
+        if (name == kBankFileName) {
+            std::optional<QByteArray> json = readFile(QDir(folder).filePath(name), BankFileLimits::kMaxBytes);
+            if (!json)
+                return std::nullopt;
+            files.insert(name, *json);
+            continue;
+        }
+        // The figure as the check read it, not its file again.
+        const auto &questions = load.bank->questions();
+        const auto question = std::find_if(questions.cbegin(), questions.cend(),
+            [&name](const Question &q) { return q.figureFile == name; });
+        if (question == questions.cend())
+            return std::nullopt;
+        QByteArray pixels = FigurePixels::ofCheckedFigure(question->figureBytes);
+        if (pixels.isEmpty())
+            return std::nullopt;
+        files.insert(name, pixels);
+    }
+    return resourceTree(files);
+}
+
+FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, const QString &playerName)
+{
+    FilledPlayer filled;
+    if (payload.size() > CarriedSection::kCapacity) {
+        filled.fault = u"Тестът заема %1 байта в програмата за ученика, а мястото за него е %2 байта. "
+                       "Смалете bank.json или чертежите."_s.arg(payload.size())
+                           .arg(CarriedSection::kCapacity);
+        return filled;
+    }
+    const std::optional<qsizetype> section = emptySection(player);
+    if (!section) {
+        filled.fault = u"„%1“ не е празната програма за ученика (velt-player), от която се прави програма с "
+                       "тест: в нея няма празно място за тест."_s.arg(playerName);
+        return filled;
+    }
+    filled.program = player;
+    const QByteArray body = CarriedSection::filledBody(payload);
+    filled.program.replace(*section + CarriedSection::kMarkerSize, body.size(), body);
+    return filled;
+}
+
+PupilExport exportPupilProgram(const QString &testFolder, const QString &playerPath, const QString &outPath)
+{
+    PupilExport result;
+    const BankLoad load = checkProgramBank(testFolder);
+    result.warnings = load.warnings;
+    if (!load.bank) {
+        result.faults = load.faults;
+        return result;
+    }
+    const std::optional<QByteArray> payload = carriedPayload(testFolder, load);
+    if (!payload) {
+        result.faults
+            << u"Тестът от папката „%1“ не може да се събере за програмата: файловете му не могат да "
+               "се прочетат отново или се промениха по време на износа."_s.arg(testFolder);
+        return result;
+    }
+    const std::optional<QByteArray> player = readFile(playerPath, kMaxPlayerBytes);
+    if (!player) {
+        result.faults
+            << u"Празната програма за ученика „%1“ (velt-player), от която се прави програма с тест, "
+               "липсва или не може да се прочете."_s.arg(playerPath);
+        return result;
+    }
+    const FilledPlayer filled = fillPlayer(*player, *payload, playerPath);
+    if (!filled.fault.isEmpty()) {
+        result.faults << filled.fault;
+        return result;
+    }
+    if (QFileInfo(outPath).canonicalFilePath() == QFileInfo(playerPath).canonicalFilePath()) {
+        result.faults
+            << u"Програмата с теста трябва да се запише в друг файл, не върху празната програма „%1“."_s.arg(
+                   playerPath);
+        return result;
+    }
+    if (!writeProgram(outPath, filled.program))
+        result.faults << u"Програмата с теста не може да се запише в „%1“."_s.arg(outPath);
+    return result;
+}
+
+} // namespace Velt

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A test made a pupil's program without a compiler: the shipped test under
+# another title, exported by the editor's command line from the player it
+# finds beside it, running no other program and reaching no network, as
+# strace shows. With the test's folder gone, the program opens with that
+# title and a question of the test, is answered and evaluated, and, as strace
+# shows, opens no file of a test while it runs. The same program with a byte
+# of its test changed, and the player as built, refuse to start with a
+# message box and a status other than 0, and never show the quiz. Run under
+# xvfb-run; the script starts its own D-Bus session with the accessibility
+# bus.
+set -u
+. "$(dirname "$0")/e2e.sh"
+accessibleSession "$0" "$@"
+editor=$1 player=$2 shipped=$3 work=$4
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$work" && mkdir -p "$work"
+# LeakSanitizer stops the world through ptrace, which strace already holds:
+# the programs traced here are not looked at for leaks.
+untracedLeaks=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+title="Износен тест по геометрия"
+cp -r "$shipped" "$work/test"
+# Line 4 of the settings is the title; the rest of bank.json stays as it is.
+/usr/bin/python3 - "$work/test/bank.json" "$title" <<'EOF' || fail "could not change the title"
+import json, sys
+path, title = sys.argv[1], sys.argv[2]
+text = open(path, encoding="utf-8").read()
+old = json.dumps(json.loads(text)["settings"][3], ensure_ascii=False)
+assert text.count(old) == 1
+open(path, "w", encoding="utf-8").write(text.replace(old, json.dumps(title, ensure_ascii=False)))
+EOF
+# What the question box may show first: a question of the test, its blanks
+# and line breaks made single blanks as the box's text has them.
+/usr/bin/python3 -c '
+import json, sys
+for q in json.load(open(sys.argv[1], encoding="utf-8"))["questions"]:
+    print(" ".join(q["text"].split()))' "$work/test/bank.json" >"$work/questions"
+
+# The command line: misuse, a test with a fault, and the export.
+"$editor" --export "$work/test" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--export with one path did not end with status 2"
+mkdir "$work/broken" && echo '{' >"$work/broken/bank.json"
+"$editor" --export "$work/broken" "$work/broken-pupil" 2>"$work/broken.err"
+[ $? -eq 1 ] || fail "a test with a fault did not end with status 1"
+for told in "bank.json" "Програмата за ученика не е направена."; do
+  grep -qF "$told" "$work/broken.err" || fail "the fault was not told: $(cat "$work/broken.err")"
+done
+[ ! -e "$work/broken-pupil" ] || fail "a program was written of a test with a fault"
+# The export starts no other program (a compiler, rcc) and reaches no
+# network: the editor is the only program it runs, and it connects to
+# nothing but local sockets.
+start=$(date +%s%N)
+ASAN_OPTIONS=$untracedLeaks strace -f -qq -e signal=none -e trace=execve,connect -o "$work/export.trace" \
+  "$editor" --export "$work/test" "$work/pupil" || fail "the export ended with status $?"
+echo "exported in $(( ($(date +%s%N) - start) / 1000000 )) ms, traced: $(stat -c %s "$work/pupil") bytes"
+[ "$(grep -c 'execve(' "$work/export.trace")" -eq 1 ] \
+  || fail "the export ran other programs: $(grep 'execve(' "$work/export.trace")"
+! grep -E 'AF_INET6?' "$work/export.trace" || fail "the export reached for the network"
+[ -x "$work/pupil" ] || fail "the exported program is not executable"
+mv "$work/test" "$work/test-away"
+
+ASAN_OPTIONS=$untracedLeaks strace -f -qq -e signal=none -e trace=open,openat,openat2 -o "$work/trace" \
+  "$work/pupil" &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+e2e ready >/dev/null || fail "the exported program showed no window"
+e2e shown "$title" --role label || fail "the title label does not show «$title»"
+question=$(e2e text Въпрос --role text | /usr/bin/python3 -c 'import sys; print(" ".join(sys.stdin.read().split()))')
+grep -qxF -- "$question" "$work/questions" || fail "the first question is none of the test's: «$question»"
+echo "first question: $question"
+e2e answer A evaluate || fail "the pupil could not answer and evaluate"
+e2e shown "Резултат: */21 = *%*" --role label || fail "Evaluate gave no result"
+e2e exit || fail "no Exit in the menu"
+waitForEnd $pid 50
+status=$?
+trap - EXIT
+[ $status -eq 0 ] || fail "the exported program ended with status $status"
+
+opened=$(grep -c 'open' "$work/trace")
+[ "$opened" -gt 0 ] || fail "strace saw no file opened: nothing was traced"
+if grep -F -e bank.json -e .jpg -e .pixels -e "$work/test" -e "$shipped" "$work/trace"; then
+  fail "the exported program opened the files above"
+fi
+echo "files opened while it ran: $opened, none of a test"
+
+# The refused starts: the message box "ВЕЛТ" shows, the quiz never does, and
+# closing the box ends the program with status 1 and the fault on stderr.
+refusedAtStart() {
+  local program=$1 expected=$2 box status
+  "$program" 2>"$work/refused.err" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null' EXIT
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^ВЕЛТ$' 2>/dev/null | head -n 1)
+    [ -n "$box" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "$program showed no message box"
+  ! xdotool search --onlyvisible --name "$QUIZ_CAPTION" >/dev/null || fail "$program showed the quiz"
+  xdotool windowfocus --sync "$box" key Return
+  waitForEnd $pid 50
+  status=$?
+  trap - EXIT
+  [ $status -eq 1 ] || fail "$program ended with status $status"
+  grep -qF -- "$expected" "$work/refused.err" || fail "$program said: $(cat "$work/refused.err")"
+  echo "refused: $(grep -F -- "$expected" "$work/refused.err")"
+}
+QUIZ_CAPTION="ВЕЛТ - Морвалит"
+
+# A byte in the middle of the carried test, found where the player's empty
+# section is: the exporter leaves the marker where it was.
+/usr/bin/python3 - "$player" "$work/pupil" "$work/tampered" <<'EOF' || fail "could not change the program"
+import sys
+player, pupil, tampered = (open(sys.argv[1], "rb").read(), bytearray(open(sys.argv[2], "rb").read()),
+                           sys.argv[3])
+marker = b"VELT-CARRIED-TEST-SECTION-1"
+at = -1
+while True:
+    at = player.find(marker, at + 1)
+    assert at >= 0, "the player has no empty section"
+    if player[at + 32:at + 32 + 65536] == bytes(65536):
+        break
+length = int.from_bytes(pupil[at + 32:at + 40], "little")
+pupil[at + 72 + length // 2] ^= 0x01
+open(tampered, "wb").write(pupil)
+EOF
+chmod +x "$work/tampered"
+refusedAtStart "$work/tampered" "Тестът в тази програма е повреден: съдържанието му не съвпада с контролната сума"
+refusedAtStart "$player" "Тази програма още не носи тест"
