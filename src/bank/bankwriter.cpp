@@ -22,7 +22,7 @@ using Fields = QList<std::pair<QString, QString>>;
 
 QString indent(int depth)
 {
-    return QString(depth * 2, u' ');
+    return QString(qsizetype { depth } * 2, u' ');
 }
 
 // A text as JSON needs it: the quote, the backslash and the control

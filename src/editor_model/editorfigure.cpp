@@ -134,7 +134,7 @@ FigureImport importFigureFile(const QString &path)
     const QByteArray source = readBounded(file, file.size(), FigureImportLimits::kMaxBytes);
     if (source.size() > FigureImportLimits::kMaxBytes) {
         import.fault = u"Файлът %1 е по-голям от %2 MB: толкова голям файл не е чертеж."_s.arg(name).arg(
-            FigureImportLimits::kMaxBytes / (1024 * 1024));
+            FigureImportLimits::kMaxMegabytes);
         return import;
     }
     const QImage picture = decoded(source, name, import);

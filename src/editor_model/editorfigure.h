@@ -32,7 +32,8 @@ struct FigureImport
 // The most a picture brought in may be: a phone's photo is about 12 million
 // points and a few MB. Larger ones would take hundreds of MB to decode.
 namespace FigureImportLimits {
-constexpr qint64 kMaxBytes = qint64(64) * 1024 * 1024;
+constexpr qint64 kMaxMegabytes = 64;
+constexpr qint64 kMaxBytes = kMaxMegabytes * 1024 * 1024;
 constexpr qint64 kMaxPoints = 40'000'000;
 } // namespace FigureImportLimits
 

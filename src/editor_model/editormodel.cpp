@@ -77,7 +77,7 @@ QString number(int q)
 
 QString switchStep(Switch which, bool on)
 {
-    const QString verb = on ? u"Включване"_s : u"Изключване"_s;
+    QString verb = on ? u"Включване"_s : u"Изключване"_s;
     switch (which) {
     case Switch::PhraseMode:
         return verb + u" на режима на фраза"_s;
@@ -221,7 +221,7 @@ void EditorModel::startNew()
 
 QString EditorModel::save(const QString &folder)
 {
-    const QString fault = writeBankFolder(bankFile(), folder);
+    QString fault = writeBankFolder(bankFile(), folder);
     if (!fault.isEmpty())
         return fault;
     if (folder != m_folder) {
