@@ -43,45 +43,63 @@ bool breaksLine(char32_t c)
     return QChar::isSpace(c) && c != 0x00A0 && c != 0x2007 && c != 0x202F;
 }
 
+// A field of the bank as a fault names it: by the label a teacher finds it
+// by in bank.json, and by its place for an editor.
+struct Target
+{
+    QString label;
+    BankPlace place;
+};
+
+using Faults = QList<BankFault>;
+
+BankPlace placeOf(BankPlace::Field field, int question = -1, qsizetype row = -1)
+{
+    return { field, question, static_cast<int>(row) };
+}
+
 // The first character that `forbidden` picks, named in `fault` by its label,
 // number and position.
 template<typename Forbidden>
 void reportFirst(const QList<uint> &characters, Forbidden forbidden, const QString &fault,
-    const QString &label, QStringList &faults)
+    const Target &target, Faults &faults)
 {
     const auto found = std::find_if(characters.cbegin(), characters.cend(), forbidden);
     if (found != characters.cend())
-        faults << fault.arg(label, codePointName(*found)).arg(found - characters.cbegin() + 1);
+        faults.append({ target.place,
+            fault.arg(target.label, codePointName(*found)).arg(found - characters.cbegin() + 1) });
 }
 
 // Checks what every text of the bank must keep, whatever it is for.
 // Positions are counted in characters from 1, as the teacher counts them.
-void checkText(const QString &text, const QString &label, QStringList &faults)
+void checkText(const QString &text, const Target &target, Faults &faults)
 {
     using namespace BankLimits;
     const QList<uint> characters = text.toUcs4();
     reportFirst(characters, isForbiddenControl,
-        u"%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."_s, label,
+        u"%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."_s, target,
         faults);
     reportFirst(characters, isBidiControl,
         u"%1: знак за посока на писането %2 на позиция %3; с него прозорецът показва текста в "
         "друг ред, а не както е записан."_s,
-        label, faults);
+        target, faults);
     if (characters.size() > kMaxTextLength) {
-        faults << u"%1: текстът е дълъг %2 знака, а може да е най-много %3."_s.arg(label)
-                      .arg(characters.size())
-                      .arg(kMaxTextLength);
+        faults.append({ target.place,
+            u"%1: текстът е дълъг %2 знака, а може да е най-много %3."_s.arg(target.label)
+                .arg(characters.size())
+                .arg(kMaxTextLength) });
     }
     qsizetype runStart = 0;
     for (qsizetype i = 0; i <= characters.size(); ++i) {
         if (i < characters.size() && !breaksLine(characters.at(i)))
             continue;
         if (i - runStart > kMaxUnbrokenRun) {
-            faults << u"%1: %2 знака подред без интервал, от позиция %3; прозорецът може да "
-                      "пренесе на нов ред най-много %4."_s.arg(label)
-                          .arg(i - runStart)
-                          .arg(runStart + 1)
-                          .arg(kMaxUnbrokenRun);
+            faults.append({ target.place,
+                u"%1: %2 знака подред без интервал, от позиция %3; прозорецът може да "
+                "пренесе на нов ред най-много %4."_s.arg(target.label)
+                    .arg(i - runStart)
+                    .arg(runStart + 1)
+                    .arg(kMaxUnbrokenRun) });
             break;
         }
         runStart = i + 1;
@@ -93,15 +111,16 @@ QString rowLabel(const QString &label, qsizetype row)
     return u"%1, ред %2"_s.arg(label).arg(row + 1);
 }
 
-void checkTexts(const QStringList &texts, const QString &label, QStringList &faults)
+// The lines of the settings or of the note, each checked as a text.
+void checkTexts(const QStringList &texts, const QString &label, BankPlace::Field field, Faults &faults)
 {
     for (qsizetype row = 0; row < texts.size(); ++row)
-        checkText(texts.at(row), rowLabel(label, row), faults);
+        checkText(texts.at(row), { rowLabel(label, row), placeOf(field, -1, row) }, faults);
 }
 
 // A text with nothing to see leaves an empty box. Its characters are named,
 // since the teacher cannot see them either.
-void checkVisible(const QString &text, const QString &label, QStringList &faults)
+void checkVisible(const QString &text, const Target &target, Faults &faults)
 {
     const QList<uint> characters = text.toUcs4();
     if (std::any_of(characters.cbegin(), characters.cend(), isVisible))
@@ -114,35 +133,38 @@ void checkVisible(const QString &text, const QString &label, QStringList &faults
             distinct << c;
         }
     }
-    faults << u"%1: няма нито един видим знак, а само %2."_s.arg(label, codePointNames(distinct));
+    faults.append({ target.place,
+        u"%1: няма нито един видим знак, а само %2."_s.arg(target.label, codePointNames(distinct)) });
 }
 
 // A text that is empty or only blanks has a message of its own kind, made
 // by blankFault only when it is needed; any other text must show something.
 template<typename BlankFault>
-void checkShown(const QString &text, const QString &label, BlankFault blankFault, QStringList &faults)
+void checkShown(const QString &text, const Target &target, BlankFault blankFault, Faults &faults)
 {
     if (isBlank(text))
-        faults << blankFault();
+        faults.append({ target.place, blankFault() });
     else
-        checkVisible(text, label, faults);
+        checkVisible(text, target, faults);
 }
 
 // The title heads the window throughout the test.
-void checkTitle(const QStringList &settings, QStringList &faults)
+void checkTitle(const QStringList &settings, Faults &faults)
 {
     if (settings.size() <= SettingsRow::kTitle)
         return;
-    const QString label = rowLabel(u"Настройки"_s, SettingsRow::kTitle);
+    const Target target { rowLabel(u"Настройки"_s, SettingsRow::kTitle),
+        placeOf(BankPlace::Field::Settings, -1, SettingsRow::kTitle) };
     checkShown(
-        settings.at(SettingsRow::kTitle), label,
-        [&label] { return u"%1: липсва заглавието на теста или е само от интервали."_s.arg(label); }, faults);
+        settings.at(SettingsRow::kTitle), target,
+        [&target] { return u"%1: липсва заглавието на теста или е само от интервали."_s.arg(target.label); },
+        faults);
 }
 
 // A switch ending in 2 to 9 turns on only the features that ask for a value
 // above 0; with the guessing check, that shows a verdict about a copy of
 // question 0 that was never added. Only 0 and 1 mean what a teacher expects.
-void checkSwitches(const QStringList &settings, QStringList &faults)
+void checkSwitches(const QStringList &settings, Faults &faults)
 {
     for (const int row : { SettingsRow::kPhraseMode, SettingsRow::kGuessingCheck, SettingsRow::kExplanations,
              SettingsRow::kReviewButtons }) {
@@ -152,9 +174,10 @@ void checkSwitches(const QStringList &settings, QStringList &faults)
         if (line.endsWith(u'0') || line.endsWith(u'1'))
             continue;
         const QString last = line.isEmpty() ? u"редът е празен"_s : u"е "_s + quotedText(lastCharacter(line));
-        faults << u"Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
-                  "(включено), а %3."_s.arg(row + 1)
-                      .arg(quotedText(line), last);
+        faults.append({ placeOf(BankPlace::Field::Settings, -1, row),
+            u"Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
+            "(включено), а %3."_s.arg(row + 1)
+                .arg(quotedText(line), last) });
     }
 }
 
@@ -188,9 +211,9 @@ QStringList lookAlikeForms(const QStringList &texts)
 // Two answers drawn alike but not equal: the pupil sees one answer twice, and
 // at most one of the two matches the key. Exact repeats both match alike and
 // are only warned of (bankWarnings). Answers with nothing to see are refused
-// on their own.
+// on their own. The fault stands beside the later of the two.
 void checkLookAlikeAnswers(
-    const QStringList &answers, const QStringList &forms, const QString &label, QStringList &faults)
+    const QStringList &answers, const QStringList &forms, const QString &label, int q, Faults &faults)
 {
     QSet<QString> texts;
     QHash<QString, qsizetype> firstOfForm;
@@ -206,9 +229,10 @@ void checkLookAlikeAnswers(
         }
         const QString firstName = u"отговор %1"_s.arg(*first + 1);
         const QString secondName = u"отговор %1"_s.arg(row + 1);
-        faults << u"%1: %2 %3 и %4 %5 изглеждат еднакво, но %6."_s.arg(label, firstName,
-            quotedText(answers.at(*first)), secondName, quotedText(answer),
-            differencePhrase(answer, secondName, answers.at(*first), firstName));
+        faults.append({ placeOf(BankPlace::Field::Answer, q, row),
+            u"%1: %2 %3 и %4 %5 изглеждат еднакво, но %6."_s.arg(label, firstName,
+                quotedText(answers.at(*first)), secondName, quotedText(answer),
+                differencePhrase(answer, secondName, answers.at(*first), firstName)) });
     }
 }
 
@@ -225,110 +249,118 @@ QString lookAlikeHint(const QString &key, const QStringList &answers, const QStr
 }
 
 void checkKey(
-    const BankQuestion &question, const QStringList &forms, const QString &label, QStringList &faults)
+    const BankQuestion &question, const QStringList &forms, const QString &label, int q, Faults &faults)
 {
+    const BankPlace place = placeOf(BankPlace::Field::Key, q);
     if (!question.key) {
-        faults << u"%1: липсва верният отговор (key)."_s.arg(label);
+        faults.append({ place, u"%1: липсва верният отговор (key)."_s.arg(label) });
         return;
     }
     const QString &key = *question.key;
     if (key.isEmpty()) {
-        faults << u"%1: верният отговор (key) е празен."_s.arg(label);
+        faults.append({ place, u"%1: верният отговор (key) е празен."_s.arg(label) });
         return;
     }
     // A key that matches no answer makes the question impossible to answer
     // right; the match is exact because the run compares texts exactly.
     if (!question.answers.contains(key)) {
-        faults << u"%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3."_s.arg(
-            label, quotedText(key), lookAlikeHint(key, question.answers, forms));
-        checkText(key, u"%1, верен отговор"_s.arg(label), faults);
+        faults.append({ place,
+            u"%1: верният отговор %2 не съвпада знак по знак с нито един от отговорите%3."_s.arg(
+                label, quotedText(key), lookAlikeHint(key, question.answers, forms)) });
+        checkText(key, { u"%1, верен отговор"_s.arg(label), place }, faults);
     }
 }
 
 // A pupil who cannot see the figure hears its description instead, so a
 // figure without one leaves that pupil without the data of the question.
-void checkFigureText(const BankQuestion &question, const QString &label, QStringList &faults)
+void checkFigureText(const BankQuestion &question, const QString &label, int q, Faults &faults)
 {
-    const QString textLabel = u"%1, описание на чертежа"_s.arg(label);
+    const Target target { u"%1, описание на чертежа"_s.arg(label), placeOf(BankPlace::Field::FigureText, q) };
     if (!question.figureFile.isEmpty())
         checkShown(
-            question.figureText, textLabel,
+            question.figureText, target,
             [&] {
                 return u"%1: чертежът %2 няма описание с думи (figureText) за ученик, който не "
                        "вижда чертежа."_s.arg(label, quotedName(question.figureFile));
             },
             faults);
-    checkText(question.figureText, textLabel, faults);
+    checkText(question.figureText, target, faults);
 }
 
 // An empty line parts the steps of a solution; a line that only looks empty
 // holds characters the teacher did not mean.
-void checkExplanation(const QStringList &lines, const QString &label, QStringList &faults)
+void checkExplanation(const QStringList &lines, const QString &label, int q, Faults &faults)
 {
     for (qsizetype row = 0; row < lines.size(); ++row) {
-        const QString lineLabel = rowLabel(label, row);
+        const Target target { rowLabel(label, row), placeOf(BankPlace::Field::Explanation, q, row) };
         if (!lines.at(row).isEmpty())
-            checkVisible(lines.at(row), lineLabel, faults);
-        checkText(lines.at(row), lineLabel, faults);
+            checkVisible(lines.at(row), target, faults);
+        checkText(lines.at(row), target, faults);
     }
 }
 
-void checkAnswerCount(const BankQuestion &question, const QString &label, QStringList &faults)
+void checkAnswerCount(const BankQuestion &question, const QString &label, int q, Faults &faults)
 {
     using namespace BankLimits;
     const auto answers = question.answers.size();
     if (answers < kMinAnswers || answers > kMaxAnswers)
-        faults << u"%1: има %2, а трябва да са от %3 до %4."_s.arg(label)
-                      .arg(answers == 1 ? u"1 отговор"_s : u"%1 отговора"_s.arg(answers))
-                      .arg(kMinAnswers)
-                      .arg(kMaxAnswers);
+        faults.append({ placeOf(BankPlace::Field::Answer, q),
+            u"%1: има %2, а трябва да са от %3 до %4."_s.arg(label)
+                .arg(answers == 1 ? u"1 отговор"_s : u"%1 отговора"_s.arg(answers))
+                .arg(kMinAnswers)
+                .arg(kMaxAnswers) });
 }
 
-void checkSettingsRows(const BankFile &bank, QStringList &faults)
+void checkSettingsRows(const BankFile &bank, Faults &faults)
 {
     if (bank.settings.size() != BankLimits::kSettingsRows)
-        faults << u"Настройките трябва да са %1 реда, а са %2."_s.arg(BankLimits::kSettingsRows)
-                      .arg(bank.settings.size());
+        faults.append({ placeOf(BankPlace::Field::Settings),
+            u"Настройките трябва да са %1 реда, а са %2."_s.arg(BankLimits::kSettingsRows)
+                .arg(bank.settings.size()) });
 }
 
-void checkRunCount(const BankFile &bank, QStringList &faults)
+void checkRunCount(const BankFile &bank, Faults &faults)
 {
     using namespace BankLimits;
     const int runCount = runQuestionCount(bank);
     if (runCount < kMinRunQuestions || runCount > kMaxRunQuestions)
-        faults << u"Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
-                  "проверка за налучкване, а има %3."_s.arg(kMinRunQuestions)
-                      .arg(kMaxRunQuestions)
-                      .arg(runCount);
+        faults.append({ placeOf(BankPlace::Field::Bank),
+            u"Тестът трябва да има от %1 до %2 въпроса заедно с копието за "
+            "проверка за налучкване, а има %3."_s.arg(kMinRunQuestions)
+                .arg(kMaxRunQuestions)
+                .arg(runCount) });
 }
 
-void checkQuestion(const BankQuestion &question, const QString &label, bool phraseMode, QStringList &faults)
+void checkQuestion(const BankQuestion &question, int q, bool phraseMode, Faults &faults)
 {
     using namespace BankLimits;
-    const QString textLabel = u"%1, текст"_s.arg(label);
+    const QString label = questionLabel(q);
+    const Target text { u"%1, текст"_s.arg(label), placeOf(BankPlace::Field::QuestionText, q) };
     checkShown(
-        question.text, textLabel,
+        question.text, text,
         [&label] { return u"%1: липсва текстът на въпроса или е само от интервали."_s.arg(label); }, faults);
-    checkText(question.text, textLabel, faults);
+    checkText(question.text, text, faults);
 
-    checkAnswerCount(question, label, faults);
+    checkAnswerCount(question, label, q, faults);
     for (qsizetype row = 0; row < question.answers.size(); ++row) {
-        const QString answerLabel = u"%1, отговор %2"_s.arg(label).arg(row + 1);
+        const Target answer { u"%1, отговор %2"_s.arg(label).arg(row + 1),
+            placeOf(BankPlace::Field::Answer, q, row) };
         checkShown(
-            question.answers.at(row), answerLabel,
-            [&answerLabel] { return u"%1: отговорът е празен или само от интервали."_s.arg(answerLabel); },
+            question.answers.at(row), answer,
+            [&answer] { return u"%1: отговорът е празен или само от интервали."_s.arg(answer.label); },
             faults);
-        checkText(question.answers.at(row), answerLabel, faults);
+        checkText(question.answers.at(row), answer, faults);
     }
     const QStringList forms = lookAlikeForms(question.answers);
-    checkLookAlikeAnswers(question.answers, forms, label, faults);
-    checkKey(question, forms, label, faults);
-    checkFigureText(question, label, faults);
-    checkExplanation(question.explanation, u"%1, обяснение"_s.arg(label), faults);
+    checkLookAlikeAnswers(question.answers, forms, label, q, faults);
+    checkKey(question, forms, label, q, faults);
+    checkFigureText(question, label, q, faults);
+    checkExplanation(question.explanation, u"%1, обяснение"_s.arg(label), q, faults);
 
     if (phraseMode && !question.text.contains(u'_'))
-        faults << u"%1: в режим на фраза текстът трябва да съдържа празно място, "
-                  "означено с „_“."_s.arg(label);
+        faults.append({ text.place,
+            u"%1: в режим на фраза текстът трябва да съдържа празно място, "
+            "означено с „_“."_s.arg(label) });
 }
 
 } // namespace
@@ -339,40 +371,55 @@ int runQuestionCount(const BankFile &bank)
     return readSettings(bank.settings).guessingCheck ? stored + 1 : stored;
 }
 
-QStringList checkBank(const BankFile &bank)
+QStringList faultMessages(const QList<BankFault> &faults)
 {
-    QStringList faults;
+    QStringList messages;
+    messages.reserve(faults.size());
+    for (const BankFault &fault : faults)
+        messages << fault.message;
+    return messages;
+}
+
+QList<BankFault> placedBankFaults(const BankFile &bank)
+{
+    Faults faults;
     checkSettingsRows(bank, faults);
     checkSwitches(bank.settings, faults);
-    checkTexts(bank.settings, u"Настройки"_s, faults);
+    checkTexts(bank.settings, u"Настройки"_s, BankPlace::Field::Settings, faults);
     checkTitle(bank.settings, faults);
-    checkTexts(bank.note, u"Бележка"_s, faults);
+    checkTexts(bank.note, u"Бележка"_s, BankPlace::Field::Note, faults);
     checkRunCount(bank, faults);
 
     const bool phraseMode = readSettings(bank.settings).phraseMode;
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
-        checkQuestion(bank.questions.at(q), questionLabel(q), phraseMode, faults);
+        checkQuestion(bank.questions.at(q), q, phraseMode, faults);
     return faults;
+}
+
+QStringList checkBank(const BankFile &bank)
+{
+    return faultMessages(placedBankFaults(bank));
 }
 
 QStringList checkRunShape(const BankFile &bank)
 {
-    QStringList faults;
+    Faults faults;
     checkSettingsRows(bank, faults);
     checkRunCount(bank, faults);
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
-        checkAnswerCount(bank.questions.at(q), questionLabel(q), faults);
-    return faults;
+        checkAnswerCount(bank.questions.at(q), questionLabel(q), q, faults);
+    return faultMessages(faults);
 }
 
-QStringList bankWarnings(const BankFile &bank)
+QList<BankFault> placedBankWarnings(const BankFile &bank)
 {
-    QStringList warnings;
+    Faults warnings;
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q) {
         const BankQuestion &question = bank.questions.at(q);
         if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
-            warnings << u"%1: има описание на чертеж (figureText), но няма чертеж (figure); "
-                        "описанието няма да се използва."_s.arg(questionLabel(q));
+            warnings.append({ placeOf(BankPlace::Field::FigureText, q),
+                u"%1: има описание на чертеж (figureText), но няма чертеж (figure); "
+                "описанието няма да се използва."_s.arg(questionLabel(q)) });
         const QStringList &answers = question.answers;
         QHash<QString, qsizetype> firstRow;
         for (qsizetype row = 0; row < answers.size(); ++row) {
@@ -381,13 +428,19 @@ QStringList bankWarnings(const BankFile &bank)
                 firstRow.insert(answers.at(row), row);
                 continue;
             }
-            warnings << u"%1: отговор %2 е същият като отговор %3 (%4)."_s.arg(questionLabel(q))
-                            .arg(row + 1)
-                            .arg(*first + 1)
-                            .arg(quotedText(answers.at(row)));
+            warnings.append({ placeOf(BankPlace::Field::Answer, q, row),
+                u"%1: отговор %2 е същият като отговор %3 (%4)."_s.arg(questionLabel(q))
+                    .arg(row + 1)
+                    .arg(*first + 1)
+                    .arg(quotedText(answers.at(row))) });
         }
     }
     return warnings;
+}
+
+QStringList bankWarnings(const BankFile &bank)
+{
+    return faultMessages(placedBankWarnings(bank));
 }
 
 } // namespace Velt

@@ -129,6 +129,20 @@ bool isFigureFileName(const QString &name)
         && std::all_of(name.begin(), name.end(), isNameCharacter);
 }
 
+QString figureNameFault(const QString &name)
+{
+    if (isFigureFileName(name))
+        return QString();
+    return u"трябва да е име на файл в папката на теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ "
+           "в началото"_s;
+}
+
+QString figureDataFault(const QByteArray &data)
+{
+    const QString structure = structureFault(data);
+    return structure.isEmpty() ? decodingFault(data) : structure;
+}
+
 FigureRead readFigure(const QDir &folder, const QString &fileName)
 {
     FigureRead read;
@@ -156,9 +170,7 @@ FigureRead readFigure(const QDir &folder, const QString &fileName)
                          .arg(FigureLimits::kMaxBytes);
         return read;
     }
-    read.fault = structureFault(data);
-    if (read.fault.isEmpty())
-        read.fault = decodingFault(data);
+    read.fault = figureDataFault(data);
     if (read.fault.isEmpty())
         read.data = data;
     return read;

@@ -33,6 +33,14 @@ struct FigureRead
 // rule, so a name it would trip over is refused here first.
 bool isFigureFileName(const QString &name);
 
+// Why a figure's file name is refused, worded to follow the name; empty when
+// isFigureFileName takes it.
+QString figureNameFault(const QString &name);
+
+// Why a figure's bytes cannot travel inside the program, worded to follow
+// its name, as readFigure says it; empty when they can.
+QString figureDataFault(const QByteArray &data);
+
 // Reads a JPEG figure of the bank folder, refusing what the program should
 // not carry: a missing or oversized file, a link leading out of the folder,
 // a picture that is too large, incomplete, of too many scans, turned by its

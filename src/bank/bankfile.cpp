@@ -98,16 +98,15 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
     return texts;
 }
 
-void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, const QDir &folder,
-    FigureReading reading, QStringList &faults)
+void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, int q,
+    const QDir &folder, FigureReading reading, QStringList &faults)
 {
     if (!readText(figure, question.figureFile, u"%1: чертежът (figure) трябва да е име на файл (%2)."_s,
             label, faults))
         return;
-    if (!isFigureFileName(question.figureFile)) {
-        faults << u"%1: чертежът %2 трябва да е име на файл в папката на теста, от латински "
-                  "букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s.arg(
-                      label, quotedName(question.figureFile));
+    const QString nameFault = figureNameFault(question.figureFile);
+    if (!nameFault.isEmpty()) {
+        faults << figureFault(q, question.figureFile, nameFault);
         return;
     }
     // The program's own figures are left where they lie until shown.
@@ -115,7 +114,7 @@ void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString 
         return;
     FigureRead read = readFigure(folder, question.figureFile);
     if (!read.fault.isEmpty())
-        faults << u"%1: чертежът %2 %3."_s.arg(label, quotedName(question.figureFile), read.fault);
+        faults << figureFault(q, question.figureFile, read.fault);
     question.figureBytes = std::move(read.data);
 }
 
@@ -142,7 +141,7 @@ BankQuestion readQuestion(
     }
 
     if (const JsonNode *figure = fieldOf(node, u"figure"_s))
-        readFigureOf(question, *figure, label, folder, reading, faults);
+        readFigureOf(question, *figure, label, q, folder, reading, faults);
 
     if (const JsonNode *figureText = fieldOf(node, u"figureText"_s))
         readText(*figureText, question.figureText,
@@ -233,6 +232,11 @@ std::optional<QByteArray> readBankJson(const QString &folder, QStringList &fault
 QString questionLabel(int q)
 {
     return u"Въпрос №%1"_s.arg(q + 1);
+}
+
+QString figureFault(int q, const QString &fileName, const QString &why)
+{
+    return u"%1: чертежът %2 %3."_s.arg(questionLabel(q), quotedName(fileName), why);
 }
 
 QStringList bankFileNames(const BankFile &bank)

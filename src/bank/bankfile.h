@@ -23,6 +23,8 @@ struct BankQuestion
     // What the figure shows, in words, for a pupil who cannot see it.
     QString figureText;
     QStringList explanation;
+
+    friend bool operator==(const BankQuestion &, const BankQuestion &) = default;
 };
 
 // The shipped bank.json is about 26 KB: the limit leaves a teacher more than
@@ -42,6 +44,8 @@ struct BankFile
     QStringList settings;
     QStringList note;
     std::vector<BankQuestion> questions;
+
+    friend bool operator==(const BankFile &, const BankFile &) = default;
 };
 
 struct BankFileRead
@@ -79,5 +83,10 @@ QStringList bankFileNames(const BankFile &bank);
 
 // The number by which a teacher finds question q in bank.json (the first is 1).
 QString questionLabel(int q);
+
+// The fault of question q's figure as the build words it, `why` being worded
+// to follow the figure's name (see readFigure): "Въпрос №2: чертежът
+// „f.jpg“ липсва."
+QString figureFault(int q, const QString &fileName, const QString &why);
 
 } // namespace Velt
