@@ -7,14 +7,9 @@ namespace Velt {
 
 using namespace Qt::StringLiterals;
 
-QChar optionLetter(int option)
-{
-    return QChar(static_cast<char16_t>(u'A' + option));
-}
-
 QString optionCaption(int option)
 {
-    return u"Отговор "_s + optionLetter(option);
+    return u"Отговор "_s + QChar(static_cast<char16_t>(u'A' + option));
 }
 
 QString helpText()

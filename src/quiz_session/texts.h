@@ -10,11 +10,8 @@ inline constexpr const char16_t kPublisherAddress[] = u"www.velt.example";
 
 QString windowCaption();
 
-// The Latin capital that names an option, from A: its caption, one of the
-// keys that choose it, and what a screen reader calls it.
-QChar optionLetter(int option);
-
-// The caption of an option, which also names the answer box above it.
+// The caption of an option, "Отговор A" to "Отговор E", which also names the
+// answer box above it and begins what a screen reader says of the option.
 QString optionCaption(int option);
 
 // What the info box says until the pupil asks for something else.
