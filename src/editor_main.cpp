@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// velt-editor: the teacher's editor. Its window is still to come; the
-// command line makes a pupil's program of a test folder.
+// velt-editor: the teacher's editor. Without arguments it opens its window
+// on a new test, with a folder on the test in it; an option runs the
+// command line, which makes a pupil's program of a test folder.
+#include "editor_window/editorstart.h"
 #include "pupil_export/editorcommand.h"
 #include "quiz_session/windowfont.h"
 
@@ -10,6 +12,11 @@ using namespace Velt;
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!isCommandLineRun(arguments))
+        return runEditorWindow(argc, argv);
     // The export shows nothing, but it measures the title in the window's
     // font, which takes a platform; a screen's settings must not change
     // what it measures, as in the build's check.

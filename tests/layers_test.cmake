@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ are layers that only point down:
-#   bank -> run -> review -> quiz_session -> pupil_export -> quiz_window -> editor_model
+#   bank -> run -> review -> quiz_session -> pupil_export -> quiz_window -> editor_model -> editor_window
 # pupil_export needs nothing of the window: listed below it, it can never
 # include the window's code. Fails, naming each one, where a file includes a
 # folder above its own.
 #   cmake -DSOURCE_DIR=<src> -P layers_test.cmake
 cmake_minimum_required(VERSION 3.22)
-set(layers bank run review quiz_session pupil_export quiz_window editor_model)
+set(layers bank run review quiz_session pupil_export quiz_window editor_model editor_window)
 
 set(upward "")
 list(LENGTH layers count)

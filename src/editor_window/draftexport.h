@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "bank/bankfile.h"
+#include "pupil_export/pupilexport.h"
+
+#include <QString>
+
+namespace Velt {
+
+// Makes a pupil's program of the test in memory, as it stands in the editor
+// and not as it was last saved: the test is written to a folder of its own
+// that is removed afterwards, and exported from there as the command line
+// exports a folder. The teacher's folder and the editor's saved state are
+// not touched. Needs what exportPupilProgram needs.
+PupilExport exportTestInMemory(const BankFile &bank, const QString &playerPath, const QString &outPath);
+
+} // namespace Velt

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor_window/editorstart.h"
+
+#include "editor_window/editorwindow.h"
+#include "quiz_window/displayconnection.h"
+#include "quiz_window/sessionbus.h"
+#include "quiz_window/startup.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool hasDisplay()
+{
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" }) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isCommandLineRun(const QStringList &arguments)
+{
+    const QStringList given = arguments.mid(1);
+    if (given.size() > 1)
+        return true;
+    return given.size() == 1 && given.constFirst().startsWith(u'-');
+}
+
+int runEditorWindow(int &argc, char **argv)
+{
+    if (!hasDisplay()) {
+        explainMissingDisplay();
+        return 1;
+    }
+    keepSessionBusFromAutolaunching();
+    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    applyProgramStyle();
+    EditorWindow window;
+    window.show();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        window.openFolder(arguments.at(1));
+    return QApplication::exec();
+}
+
+} // namespace Velt

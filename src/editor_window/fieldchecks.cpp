@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor_window/fieldchecks.h"
+
+#include "bank/banksettings.h"
+#include "editor_model/editormodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The list shows the start of a question's text, enough to tell it.
+constexpr int kListedCharacters = 60;
+// The export's tool tip names this many faults before it counts the rest.
+constexpr int kNamedBlockers = 3;
+
+QStringList messagesHeld(const QList<BankFault> &all, const FieldSpot &spot, int question)
+{
+    QStringList messages;
+    for (const BankFault &fault : all) {
+        if (spot.holds(fault.place, question))
+            messages << fault.message;
+    }
+    return messages;
+}
+
+QStringList prefixed(const QString &prefix, const QStringList &messages)
+{
+    QStringList lines;
+    for (const QString &message : messages)
+        lines << prefix + message;
+    return lines;
+}
+
+} // namespace
+
+bool isQuestionField(BankPlace::Field field)
+{
+    switch (field) {
+    case BankPlace::Field::Bank:
+    case BankPlace::Field::Settings:
+    case BankPlace::Field::Note:
+        return false;
+    case BankPlace::Field::QuestionText:
+    case BankPlace::Field::Answer:
+    case BankPlace::Field::Key:
+    case BankPlace::Field::Figure:
+    case BankPlace::Field::FigureText:
+    case BankPlace::Field::Explanation:
+        return true;
+    }
+    return false;
+}
+
+bool FieldSpot::holds(const BankPlace &place, int question) const
+{
+    if (place.field != field)
+        return false;
+    if (isQuestionField(field) && place.question != question)
+        return false;
+    switch (rows) {
+    case Rows::One:
+        return place.row == row;
+    case Rows::Every:
+        return true;
+    case Rows::EveryButTitle:
+        return place.row != SettingsRow::kTitle;
+    }
+    return false;
+}
+
+FieldChecks checksAt(const EditorModel &model, const FieldSpot &spot, int question)
+{
+    return { messagesHeld(model.faults(), spot, question), messagesHeld(model.warnings(), spot, question) };
+}
+
+QString shownChecks(const FieldChecks &checks)
+{
+    return (checks.faults + prefixed(u"Предупреждение: "_s, checks.warnings)).join(u'\n');
+}
+
+QString spokenChecks(const FieldChecks &checks)
+{
+    return (prefixed(u"Грешка: "_s, checks.faults) + prefixed(u"Предупреждение: "_s, checks.warnings))
+        .join(u' ');
+}
+
+QString checkSummary(int faults, int warnings)
+{
+    QString counts = faults == 0 ? u"Няма грешки"_s : u"Грешки: %1"_s.arg(faults);
+    if (warnings > 0)
+        counts += u", предупреждения: %1"_s.arg(warnings);
+    if (faults == 0)
+        return counts + u". От теста може да се направи програма за ученика."_s;
+    return counts + u". Тестът може да се запази, но програма за ученика се прави едва без грешки."_s;
+}
+
+QString exportRefusal(const QStringList &blockers)
+{
+    QString refusal = u"Програма за ученика не може да се направи, докато тестът има грешки:"_s;
+    for (const QString &blocker : blockers.mid(0, kNamedBlockers))
+        refusal += u'\n' + blocker;
+    if (blockers.size() > kNamedBlockers)
+        refusal += u"\n… и още %1."_s.arg(blockers.size() - kNamedBlockers);
+    return refusal;
+}
+
+QString questionListText(int question, const QString &text, int faults)
+{
+    QString start = text.simplified();
+    if (start.isEmpty())
+        start = u"(без текст)"_s;
+    else if (start.size() > kListedCharacters)
+        start = start.left(kListedCharacters - 1) + u'…';
+    QString line = u"%1. %2"_s.arg(question + 1).arg(start);
+    if (faults > 0)
+        line += u" — грешки: %1"_s.arg(faults);
+    return line;
+}
+
+QString editorWindowTitle(const QString &folder)
+{
+    const QString name = folder.isEmpty() ? u"Нов тест"_s : QFileInfo(QDir::cleanPath(folder)).fileName();
+    return u"%1[*] — Редактор на тестове на ВЕЛТ"_s.arg(name);
+}
+
+} // namespace Velt

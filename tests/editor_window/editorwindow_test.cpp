@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bank/banksettings.h"
+#include "bank/bankwriter.h"
+#include "editor_model/editorfixture.h"
+#include "editor_window/editorwindow.h"
+#include "editor_window/previewwindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace Velt {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Field = BankPlace::Field;
+
+// The editor's window on smallBank, saved in a folder and opened from it,
+// as a teacher opens a test; question 1 on screen.
+class EditorWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(writeBankFolder(EditorFixture::smallBank(), dir.path()).isEmpty());
+        ASSERT_TRUE(window.openFolder(dir.path()));
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override
+    {
+        // Nothing to ask about when the window goes.
+        window.model().undoStack()->setClean();
+    }
+
+    template<typename Widget> Widget *find(const QString &name)
+    {
+        auto *widget = window.findChild<Widget *>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    // The label that stands beside a field with its checks.
+    QLabel *checksBeside(const QString &fieldName)
+    {
+        const QString name = u"Проверка на „%1“"_s.arg(fieldName);
+        for (QLabel *label : window.findChildren<QLabel *>()) {
+            if (label->accessibleName() == name)
+                return label;
+        }
+        ADD_FAILURE() << "no checks beside " << fieldName.toStdString();
+        return nullptr;
+    }
+    QAction *action(const QString &name) { return find<QAction>(name); }
+    QRadioButton *keyRadio(int a) { return find<QRadioButton>(u"key%1"_s.arg(a + 1)); }
+
+    QTemporaryDir dir;
+    EditorWindow window;
+};
+
+// Types over a field's whole text, as a teacher does.
+void typeOver(QWidget *field, const QString &text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(field, text);
+}
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    return qobject_cast<const QPlainTextEdit *>(field)->toPlainText();
+}
+
+struct FieldCase
+{
+    const char *name;
+    // The field's objectName and the name its checks go by.
+    QString field;
+    QString checksName;
+    BankPlace place;
+    // A text the checker faults there, and one it takes.
+    QString faulty;
+    QString mended;
+    // Which page of the window holds the field.
+    int page = 0;
+};
+
+class LiveChecks : public EditorWindowTest, public ::testing::WithParamInterface<FieldCase>
+{
+};
+
+TEST_P(LiveChecks, AFaultStandsBesideItsFieldWhileItLasts)
+{
+    const FieldCase &c = GetParam();
+    find<QTabWidget>(u"pages"_s)->setCurrentIndex(c.page);
+    QWidget *field = find<QWidget>(c.field);
+    QLabel *checks = checksBeside(c.checksName);
+    ASSERT_TRUE(field && checks);
+    EXPECT_TRUE(checks->isHidden());
+
+    typeOver(field, c.faulty);
+    ASSERT_EQ(fieldText(field), c.faulty);
+    const QStringList faults = window.model().faultsAt(c.place);
+    ASSERT_FALSE(faults.isEmpty());
+    EXPECT_FALSE(checks->isHidden());
+    EXPECT_EQ(checks->text(), faults.join(u'\n'));
+    EXPECT_TRUE(field->accessibleDescription().contains(u"Грешка: "_s + faults.constFirst()));
+    EXPECT_FALSE(find<QAction>(u"exportProgram"_s)->isEnabled());
+    EXPECT_TRUE(find<QAction>(u"exportProgram"_s)->toolTip().contains(faults.constFirst()));
+
+    typeOver(field, c.mended);
+    EXPECT_TRUE(window.model().faultsAt(c.place).isEmpty());
+    EXPECT_TRUE(checks->isHidden());
+    EXPECT_TRUE(field->accessibleDescription().isEmpty());
+    EXPECT_TRUE(find<QAction>(u"exportProgram"_s)->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LiveChecks,
+    ::testing::Values(FieldCase { "AnEmptyAnswer", u"answer2"_s, u"Отговор 2"_s, { Field::Answer, 0, 1 },
+                          QString(), u"ново"_s },
+        FieldCase { "AnEmptyQuestion", u"questionText"_s, u"Текст на въпроса"_s, { Field::QuestionText, 0 },
+            QString(), u"Колко е 2 + 2?"_s },
+        FieldCase { "ATitleTooLong", u"title"_s, u"Заглавие"_s, { Field::Settings, -1, SettingsRow::kTitle },
+            QString(90, u'Ш'), u"Дроби"_s, 1 }),
+    [](const ::testing::TestParamInfo<FieldCase> &info) { return std::string(info.param.name); });
+
+TEST_F(EditorWindowTest, TypingReachesTheModelAndItsUndo)
+{
+    auto *answer = find<QLineEdit>(u"answer1"_s);
+    typeOver(answer, u"нов отговор"_s);
+    EXPECT_EQ(window.model().question(0).answers.at(0), u"нов отговор"_s);
+    EXPECT_TRUE(window.isWindowModified());
+    EXPECT_TRUE(action(u"undo"_s)->text().contains(u"Отговор 1 на въпрос №1"_s));
+
+    // The field's own Ctrl+Z would undo past the model; the window's undoes
+    // the whole step of typing.
+    answer->setFocus();
+    QTest::keyClick(answer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.model().question(0).answers.at(0), u"a1"_s);
+    EXPECT_EQ(answer->text(), u"a1"_s);
+    EXPECT_FALSE(window.isWindowModified());
+    QTest::keyClick(answer, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(answer->text(), u"нов отговор"_s);
+}
+
+TEST_F(EditorWindowTest, TheKeyRadioFollowsTheModel)
+{
+    EXPECT_TRUE(keyRadio(1)->isChecked());
+    ASSERT_TRUE(window.model().setKey(0, 3));
+    EXPECT_TRUE(keyRadio(3)->isChecked());
+    EXPECT_FALSE(keyRadio(1)->isChecked());
+
+    // Moving the key's answer up takes the key along.
+    ASSERT_TRUE(window.model().moveAnswer(0, 3, 0));
+    EXPECT_TRUE(keyRadio(0)->isChecked());
+    EXPECT_EQ(find<QLineEdit>(u"answer1"_s)->text(), u"a4"_s);
+
+    // Without a key no radio is checked, and the fault stands beside them.
+    ASSERT_TRUE(window.model().removeAnswer(0, 0));
+    for (int a = 0; a < BankLimits::kMaxAnswers; ++a)
+        EXPECT_FALSE(keyRadio(a)->isChecked()) << a;
+    QLabel *keyChecks = checksBeside(u"Верен отговор"_s);
+    EXPECT_FALSE(keyChecks->isHidden());
+    EXPECT_EQ(keyChecks->text(), window.model().faultsAt({ Field::Key, 0 }).join(u'\n'));
+}
+
+TEST_F(EditorWindowTest, ClickingARadioChoosesTheKeyAndUndoBringsItBack)
+{
+    QTest::mouseClick(keyRadio(2), Qt::LeftButton, {}, QPoint(6, keyRadio(2)->height() / 2));
+    EXPECT_EQ(window.model().question(0).key, 2);
+    EXPECT_TRUE(action(u"undo"_s)->text().contains(u"Верен отговор на въпрос №1"_s));
+
+    action(u"undo"_s)->trigger();
+    EXPECT_EQ(window.model().question(0).key, 1);
+    EXPECT_TRUE(keyRadio(1)->isChecked());
+    EXPECT_FALSE(keyRadio(2)->isChecked());
+}
+
+TEST_F(EditorWindowTest, TheButtonsFollowWhatTheModelAllows)
+{
+    auto *add = window.findChildren<QPushButton *>().value(0);
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (button->text() == u"Нов &отговор"_s)
+            add = button;
+    }
+    ASSERT_EQ(add->text(), u"Нов &отговор"_s);
+    EXPECT_EQ(add->isEnabled(), window.model().canInsertAnswer(0));
+    add->click();
+    EXPECT_EQ(window.model().question(0).answers.size(), BankLimits::kMaxAnswers);
+    EXPECT_FALSE(window.model().canInsertAnswer(0));
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_TRUE(find<QLineEdit>(u"answer5"_s)->isVisible());
+    action(u"undo"_s)->trigger();
+    EXPECT_TRUE(add->isEnabled());
+    EXPECT_FALSE(find<QLineEdit>(u"answer5"_s)->isVisible());
+}
+
+TEST_F(EditorWindowTest, TheListMarksAQuestionWithFaultsAndShowsTheChosenOne)
+{
+    auto *list = find<QListWidget>(u"questionList"_s);
+    ASSERT_EQ(list->count(), window.model().questionCount());
+    EXPECT_FALSE(list->item(2)->text().contains(u"грешки"_s));
+    ASSERT_TRUE(window.model().setAnswerText(2, 0, QString()));
+    EXPECT_TRUE(list->item(2)->text().contains(u"грешки: 1"_s));
+    EXPECT_EQ(window.currentQuestion(), 2);
+
+    list->setCurrentRow(3);
+    EXPECT_EQ(window.currentQuestion(), 3);
+    EXPECT_EQ(find<QPlainTextEdit>(u"questionText"_s)->toPlainText(), window.model().question(3).text);
+}
+
+TEST_F(EditorWindowTest, TheSwitchesAreTheModels)
+{
+    find<QTabWidget>(u"pages"_s)->setCurrentIndex(1);
+    auto *phrase = find<QCheckBox>(u"switch1"_s);
+    EXPECT_EQ(phrase->isChecked(), window.model().isOn(Switch::PhraseMode));
+    phrase->click();
+    EXPECT_EQ(window.model().isOn(Switch::PhraseMode), phrase->isChecked());
+    action(u"undo"_s)->trigger();
+    EXPECT_EQ(phrase->isChecked(), window.model().isOn(Switch::PhraseMode));
+}
+
+TEST_F(EditorWindowTest, ThePreviewOpensOnTheTestInMemory)
+{
+    ASSERT_TRUE(window.model().setTitle(u"Преглед без запазване"_s));
+    action(u"preview"_s)->trigger();
+    ASSERT_NE(window.preview().quizWindow(), nullptr);
+    window.preview().close();
+}
+
+// Every control a teacher reaches by Tab says what it is, and Tab leads
+// through them all and back to the start.
+TEST_F(EditorWindowTest, EveryControlIsReachedByTabAndNamed)
+{
+    for (int page = 0; page < 2; ++page) {
+        find<QTabWidget>(u"pages"_s)->setCurrentIndex(page);
+        QSet<QWidget *> expected;
+        for (QWidget *widget : window.findChildren<QWidget *>()) {
+            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+                && !(qobject_cast<QRadioButton *>(widget)
+                    && !static_cast<QRadioButton *>(widget)->isChecked()))
+                expected.insert(widget);
+        }
+        QWidget *start = find<QListWidget>(u"questionList"_s);
+        start->setFocus();
+        QSet<QWidget *> reached { start };
+        for (int step = 0; step < 200; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == start)
+                break;
+            reached.insert(QApplication::focusWidget());
+        }
+        EXPECT_EQ(QApplication::focusWidget(), start) << "page " << page;
+        for (QWidget *widget : expected) {
+            EXPECT_TRUE(reached.contains(widget))
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Velt
