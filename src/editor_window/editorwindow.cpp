@@ -135,6 +135,9 @@ EditorWindow::EditorWindow(QWidget *parent)
         area->setWidget(page);
         area->setWidgetResizable(true);
         area->setFrameShape(QFrame::NoFrame);
+        // Its fields take the focus; the area itself would be a stop
+        // without a name.
+        area->setFocusPolicy(Qt::NoFocus);
         return area;
     };
     m_questionPage = createQuestionPage();
@@ -164,7 +167,14 @@ EditorWindow::EditorWindow(QWidget *parent)
     resize(1100, 820);
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow()
+{
+    // The fields go before the model they show, and nothing they do as
+    // they go is the teacher's edit.
+    m_showing = true;
+    disconnect(qApp, nullptr, this, nullptr);
+    delete takeCentralWidget();
+}
 
 void EditorWindow::createActions()
 {
@@ -242,6 +252,7 @@ QWidget *EditorWindow::createQuestionList()
     layout->setContentsMargins(0, 0, 0, 0);
     m_questionList = new QListWidget(column);
     m_questionList->setObjectName(u"questionList"_s);
+    m_questionList->setAccessibleName(u"Въпроси"_s);
     layout->addWidget(fieldLabel(u"В&ъпроси:"_s, m_questionList, column));
     layout->addWidget(m_questionList);
     m_bankChecks = checksLabel(u"Въпроси"_s);
@@ -253,6 +264,10 @@ QWidget *EditorWindow::createQuestionList()
     m_removeQuestion = new QPushButton(u"Премахни въпр&оса"_s, column);
     m_questionUp = new QPushButton(u"Въпросът на&горе"_s, column);
     m_questionDown = new QPushButton(u"Въпросът на&долу"_s, column);
+    m_addQuestion->setObjectName(u"addQuestion"_s);
+    m_removeQuestion->setObjectName(u"removeQuestion"_s);
+    m_questionUp->setObjectName(u"questionUp"_s);
+    m_questionDown->setObjectName(u"questionDown"_s);
     buttons->addWidget(m_addQuestion, 0, 0);
     buttons->addWidget(m_removeQuestion, 0, 1);
     buttons->addWidget(m_questionUp, 1, 0);
@@ -292,7 +307,11 @@ QWidget *EditorWindow::createQuestionPage()
 
     auto *answers = new QGroupBox(u"Отговори (кръгчето отбелязва верния)"_s, page);
     auto *grid = new QGridLayout(answers);
+    // The model keeps one key or none; the radios only show it. Outside an
+    // exclusive group each radio is a stop of its own for Tab, between its
+    // answer and the next, and a question without a key checks none.
     m_keyGroup = new QButtonGroup(this);
+    m_keyGroup->setExclusive(false);
     for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
         AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
         row.text = new QLineEdit(answers);
@@ -301,6 +320,7 @@ QWidget *EditorWindow::createQuestionPage()
         row.key = new QRadioButton(u"верен"_s, answers);
         row.key->setObjectName(u"key%1"_s.arg(a + 1));
         row.key->setAccessibleName(u"Отговор %1 е верният"_s.arg(a + 1));
+        row.key->setAutoExclusive(false);
         m_keyGroup->addButton(row.key, a);
         row.checks = checksLabel(u"Отговор %1"_s.arg(a + 1));
         grid->addWidget(row.label, 2 * a, 0);
@@ -312,8 +332,14 @@ QWidget *EditorWindow::createQuestionPage()
             [this, a](const QString &text) { m_model.setAnswerText(m_current, a, text); });
     }
     grid->setColumnStretch(1, 1);
-    connect(m_keyGroup, &QButtonGroup::idClicked, this, [this](int a) { m_model.setKey(m_current, a); });
+    connect(m_keyGroup, &QButtonGroup::idClicked, this, [this](int a) {
+        m_model.setKey(m_current, a);
+        // Clicking the key again unchecks its radio but changes nothing.
+        refreshQuestion();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (m_showing)
+            return;
         for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
             const AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
             if (now && (now == row.text || now == row.key))
@@ -333,6 +359,10 @@ QWidget *EditorWindow::createQuestionPage()
     m_removeAnswer = new QPushButton(answers);
     m_answerUp = new QPushButton(answers);
     m_answerDown = new QPushButton(answers);
+    m_addAnswer->setObjectName(u"addAnswer"_s);
+    m_removeAnswer->setObjectName(u"removeAnswer"_s);
+    m_answerUp->setObjectName(u"answerUp"_s);
+    m_answerDown->setObjectName(u"answerDown"_s);
     for (QPushButton *button : { m_addAnswer, m_removeAnswer, m_answerUp, m_answerDown })
         answerButtons->addWidget(button);
     answerButtons->addStretch();
@@ -367,7 +397,9 @@ QWidget *EditorWindow::createQuestionPage()
     m_figureView->setAccessibleName(u"Чертежът на въпроса"_s);
     m_importFigure = new QPushButton(u"Вмъкни &чертеж…"_s, figure);
     m_importFigure->setToolTip(u"Взема снимка или рисунка във вид JPEG или PNG."_s);
+    m_importFigure->setObjectName(u"importFigure"_s);
     m_removeFigure = new QPushButton(u"Махни ч&ертежа"_s, figure);
+    m_removeFigure->setObjectName(u"removeFigure"_s);
     m_figureReport = new QLabel(figure);
     m_figureReport->setObjectName(u"figureReport"_s);
     m_figureReport->setWordWrap(true);
@@ -534,8 +566,6 @@ void EditorWindow::refreshQuestion()
     const EditorQuestion shown = m_current >= 0 ? m_model.question(m_current) : EditorQuestion {};
     showText(m_questionText, shown.text);
     const auto answerCount = static_cast<int>(shown.answers.size());
-    // No radio is checked while the question has no key.
-    m_keyGroup->setExclusive(false);
     for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
         const AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
         const bool present = a < answerCount;
@@ -545,7 +575,6 @@ void EditorWindow::refreshQuestion()
         showText(row.text, present ? shown.answers.at(a) : QString());
         row.key->setChecked(present && shown.key == a);
     }
-    m_keyGroup->setExclusive(true);
     if (m_currentAnswer >= std::max(answerCount, 1))
         setCurrentAnswer(answerCount - 1);
 

@@ -72,6 +72,11 @@ PreviewController::~PreviewController()
     delete m_faults;
 }
 
+QuizWindow *PreviewController::quizWindow() const
+{
+    return m_quiz;
+}
+
 void PreviewController::open()
 {
     m_open = true;
@@ -100,7 +105,9 @@ void PreviewController::close()
 void PreviewController::rebuild(bool activate)
 {
     m_followEdits.stop();
-    QWidget *previous = m_quiz ? static_cast<QWidget *>(m_quiz) : m_faults.data();
+    QWidget *previous = m_quiz.data();
+    if (!previous)
+        previous = m_faults.data();
     const QPoint place = previous ? previous->pos() : QPoint();
 
     PreviewLoad load = loadPreview(m_model.bankFile());

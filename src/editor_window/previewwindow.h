@@ -34,7 +34,7 @@ public:
 
     // The pupil's window shown; nullptr while the test has faults or the
     // preview is closed.
-    QuizWindow *quizWindow() const { return m_quiz; }
+    QuizWindow *quizWindow() const;
     // The window with the faults shown instead of the pupil's.
     QWidget *faultWindow() const { return m_faults; }
 

@@ -81,8 +81,11 @@ void typeOver(QWidget *field, const QString &text)
 {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
-    if (!text.isEmpty())
-        QTest::keyClicks(field, text);
+    // QTest::keyClicks takes ASCII only; a key gives the code of its
+    // capital letter and its text.
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, field, static_cast<Qt::Key>(character.toUpper().unicode()),
+            QString(character), Qt::NoModifier);
 }
 
 QString fieldText(const QWidget *field)
@@ -199,12 +202,7 @@ TEST_F(EditorWindowTest, ClickingARadioChoosesTheKeyAndUndoBringsItBack)
 
 TEST_F(EditorWindowTest, TheButtonsFollowWhatTheModelAllows)
 {
-    auto *add = window.findChildren<QPushButton *>().value(0);
-    for (QPushButton *button : window.findChildren<QPushButton *>()) {
-        if (button->text() == u"Нов &отговор"_s)
-            add = button;
-    }
-    ASSERT_EQ(add->text(), u"Нов &отговор"_s);
+    auto *add = find<QPushButton>(u"addAnswer"_s);
     EXPECT_EQ(add->isEnabled(), window.model().canInsertAnswer(0));
     add->click();
     EXPECT_EQ(window.model().question(0).answers.size(), BankLimits::kMaxAnswers);
@@ -249,19 +247,18 @@ TEST_F(EditorWindowTest, ThePreviewOpensOnTheTestInMemory)
     window.preview().close();
 }
 
+QString described(const QWidget *widget)
+{
+    return u"%1 „%2“ „%3“"_s.arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+        widget->property("text").toString());
+}
+
 // Every control a teacher reaches by Tab says what it is, and Tab leads
-// through them all and back to the start.
+// through them all and back to the start, on either page.
 TEST_F(EditorWindowTest, EveryControlIsReachedByTabAndNamed)
 {
     for (int page = 0; page < 2; ++page) {
         find<QTabWidget>(u"pages"_s)->setCurrentIndex(page);
-        QSet<QWidget *> expected;
-        for (QWidget *widget : window.findChildren<QWidget *>()) {
-            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
-                && !(qobject_cast<QRadioButton *>(widget)
-                    && !static_cast<QRadioButton *>(widget)->isChecked()))
-                expected.insert(widget);
-        }
         QWidget *start = find<QListWidget>(u"questionList"_s);
         start->setFocus();
         QSet<QWidget *> reached { start };
@@ -272,13 +269,25 @@ TEST_F(EditorWindowTest, EveryControlIsReachedByTabAndNamed)
             reached.insert(QApplication::focusWidget());
         }
         EXPECT_EQ(QApplication::focusWidget(), start) << "page " << page;
-        for (QWidget *widget : expected) {
-            EXPECT_TRUE(reached.contains(widget))
-                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        // The buttons that move an answer act on the answer last focused,
+        // and are enabled as it allows: what Tab met is compared with the
+        // controls as they stand after the walk.
+        QSet<QWidget *> expected;
+        for (QWidget *widget : window.findChildren<QWidget *>()) {
+            // A tab widget passes its focus on to its tab bar.
+            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+                && !widget->focusProxy())
+                expected.insert(widget);
+        }
+        for (QWidget *widget : expected)
+            EXPECT_TRUE(reached.contains(widget)) << "not reached: " << described(widget).toStdString();
+        for (QWidget *widget : reached)
+            EXPECT_TRUE(expected.contains(widget))
+                << "a stop it should not be: " << described(widget).toStdString();
+        for (QWidget *widget : reached) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
             ASSERT_NE(accessible, nullptr);
-            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
-                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << described(widget).toStdString();
         }
     }
 }

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves two pictures of the editor for a reader who cannot run it: the
+// editor with a fault beside its field, and the preview in review. Run on a
+// real display (xvfb-run) with the folder for the pictures; not a test.
+#include "editor_window/editorwindow.h"
+#include "editor_window/previewwindow.h"
+#include "quiz_session/quizsession.h"
+#include "quiz_window/controlnames.h"
+#include "quiz_window/quizwindow.h"
+#include "quiz_window/startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace Velt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool save(QWidget *widget, const QString &path)
+{
+    QTest::qWait(300);
+    const bool saved = widget->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "could not save", path.toUtf8().constData());
+    return saved;
+}
+
+QAbstractButton *control(QuizWindow &window, const char *designName, int index = -1)
+{
+    QString name = QString::fromLatin1(designName);
+    if (index >= 0)
+        name = name.arg(index);
+    return window.findChild<QAbstractButton *>(name);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    applyProgramStyle();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: velt_editor_shots FOLDER\n");
+        return 2;
+    }
+    const QDir out(arguments.at(1));
+
+    EditorWindow editor;
+    editor.openFolder(QStringLiteral(VELT_SHIPPED_FOLDER));
+    editor.show();
+    QTest::qWaitForWindowExposed(&editor);
+    editor.showQuestion(0);
+    // The teacher has emptied the second answer of the first question.
+    editor.model().setAnswerText(0, 1, QString());
+    if (!save(&editor, out.filePath(u"editor-fault-beside-field.png"_s)))
+        return 1;
+    editor.model().undoStack()->undo();
+
+    editor.preview().open();
+    QuizWindow *quiz = editor.preview().quizWindow();
+    if (!quiz)
+        return 1;
+    QTest::qWaitForWindowExposed(quiz);
+    // The teacher answers every question in the pupil's window, then
+    // presses Evaluate.
+    for (int step = 0; step < 40 && quiz->session().mode() == QuizSession::Mode::Test; ++step) {
+        control(*quiz, DesignName::optionButtons, step % 2)->click();
+        QAbstractButton *forward = control(*quiz, DesignName::forwardButton);
+        if (forward->isVisible() && forward->isEnabled())
+            forward->click();
+        else
+            control(*quiz, DesignName::evaluateButton)->click();
+    }
+    if (quiz->session().mode() != QuizSession::Mode::Review)
+        return 1;
+    const bool saved = save(quiz, out.filePath(u"preview-review.png"_s));
+    editor.model().undoStack()->setClean();
+    editor.preview().close();
+    return saved ? 0 : 1;
+}
