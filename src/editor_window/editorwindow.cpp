@@ -57,10 +57,10 @@ struct SwitchField
 // The switches by the names a teacher knows them by from the pupil's window.
 const std::array<SwitchField, 4> kSwitchFields { {
     { Switch::PhraseMode,
-        u"Режим на &фраза: въпросът се показва с избрания отговор на мястото на празното"_s },
+        u"Ре&жим на фраза: въпросът се показва с избрания отговор на мястото на празното"_s },
     { Switch::GuessingCheck, u"Проверка за &налучкване: първият въпрос се задава още веднъж накрая"_s },
     { Switch::Explanations, u"„Дава описание“: р&ешенията на въпросите в прегледа"_s },
-    { Switch::ReviewButtons, u"„Дава обяснения“: бутоните „Напред“ и „Назад“ в п&регледа"_s },
+    { Switch::ReviewButtons, u"„Дава обя&снения“: бутоните „Напред“ и „Назад“ в прегледа"_s },
 } };
 
 // Qt's text fields undo on their own keys, which would bypass the model's
@@ -126,7 +126,7 @@ EditorWindow::EditorWindow(QWidget *parent)
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     auto *columns = new QHBoxLayout;
-    columns->addWidget(createQuestionList(), 1);
+    columns->addWidget(createQuestionList(), 2);
     m_pages = new QTabWidget(central);
     m_pages->setObjectName(u"pages"_s);
     m_pages->setAccessibleName(u"Страници на редактора"_s);
@@ -144,7 +144,7 @@ EditorWindow::EditorWindow(QWidget *parent)
     m_testPage = createTestPage();
     m_pages->addTab(scrolled(m_questionPage), u"&Въпросът"_s);
     m_pages->addTab(scrolled(m_testPage), u"&Тестът"_s);
-    columns->addWidget(m_pages, 3);
+    columns->addWidget(m_pages, 5);
     layout->addLayout(columns);
     m_summary = new QLabel(central);
     m_summary->setObjectName(u"summary"_s);
@@ -253,6 +253,8 @@ QWidget *EditorWindow::createQuestionList()
     m_questionList = new QListWidget(column);
     m_questionList->setObjectName(u"questionList"_s);
     m_questionList->setAccessibleName(u"Въпроси"_s);
+    const int iconSide = m_questionList->fontMetrics().height();
+    m_questionList->setIconSize(QSize(iconSide, iconSide));
     layout->addWidget(fieldLabel(u"В&ъпроси:"_s, m_questionList, column));
     layout->addWidget(m_questionList);
     m_bankChecks = checksLabel(u"Въпроси"_s);
@@ -261,8 +263,8 @@ QWidget *EditorWindow::createQuestionList()
 
     auto *buttons = new QGridLayout;
     m_addQuestion = new QPushButton(u"Нов въ&прос"_s, column);
-    m_removeQuestion = new QPushButton(u"Премахни въпр&оса"_s, column);
-    m_questionUp = new QPushButton(u"Въпросът на&горе"_s, column);
+    m_removeQuestion = new QPushButton(u"Пре&махни въпроса"_s, column);
+    m_questionUp = new QPushButton(u"Въпросът н&агоре"_s, column);
     m_questionDown = new QPushButton(u"Въпросът на&долу"_s, column);
     m_addQuestion->setObjectName(u"addQuestion"_s);
     m_removeQuestion->setObjectName(u"removeQuestion"_s);
@@ -308,8 +310,10 @@ QWidget *EditorWindow::createQuestionPage()
     auto *answers = new QGroupBox(u"Отговори (кръгчето отбелязва верния)"_s, page);
     auto *grid = new QGridLayout(answers);
     // The model keeps one key or none; the radios only show it. Outside an
-    // exclusive group each radio is a stop of its own for Tab, between its
-    // answer and the next, and a question without a key checks none.
+    // exclusive group, and not exclusive on their own, each radio is a stop
+    // of its own for Tab between its answer and the next (a screen reader
+    // calls it a check box: "Отговор 2 е верният", checked or not), and a
+    // question without a key checks none.
     m_keyGroup = new QButtonGroup(this);
     m_keyGroup->setExclusive(false);
     for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
@@ -351,7 +355,9 @@ QWidget *EditorWindow::createQuestionPage()
     QLabel *answersChecks = checksLabel(u"Отговори"_s);
     grid->addWidget(keyChecks, afterRows, 1, 1, 2);
     grid->addWidget(answersChecks, afterRows + 1, 1, 1, 2);
-    watch({ BankPlace::Field::Key }, m_answers.front().key, keyChecks);
+    // A screen reader hears the key's faults on whichever radio it reaches.
+    for (const AnswerRow &row : m_answers)
+        watch({ BankPlace::Field::Key }, row.key, keyChecks);
     watch({ BankPlace::Field::Answer }, answers, answersChecks);
 
     auto *answerButtons = new QHBoxLayout;
@@ -398,7 +404,7 @@ QWidget *EditorWindow::createQuestionPage()
     m_importFigure = new QPushButton(u"Вмъкни &чертеж…"_s, figure);
     m_importFigure->setToolTip(u"Взема снимка или рисунка във вид JPEG или PNG."_s);
     m_importFigure->setObjectName(u"importFigure"_s);
-    m_removeFigure = new QPushButton(u"Махни ч&ертежа"_s, figure);
+    m_removeFigure = new QPushButton(u"Махн&и чертежа"_s, figure);
     m_removeFigure->setObjectName(u"removeFigure"_s);
     m_figureReport = new QLabel(figure);
     m_figureReport->setObjectName(u"figureReport"_s);
@@ -416,7 +422,7 @@ QWidget *EditorWindow::createQuestionPage()
     m_figureText = textBox(figure, 2);
     m_figureText->setObjectName(u"figureText"_s);
     figureLayout->addWidget(
-        fieldLabel(u"&Описание на чертежа за ученик, който не го вижда:"_s, m_figureText, figure), 1, 0, 1,
+        fieldLabel(u"Опи&сание на чертежа за ученик, който не го вижда:"_s, m_figureText, figure), 1, 0, 1,
         2);
     figureLayout->addWidget(m_figureText, 2, 0, 1, 2);
     QLabel *figureTextChecks = checksLabel(u"Описание на чертежа"_s);
@@ -436,7 +442,7 @@ QWidget *EditorWindow::createQuestionPage()
 
     m_explanation = textBox(page, 4);
     m_explanation->setObjectName(u"explanation"_s);
-    layout->addWidget(fieldLabel(u"&Решение (всеки ред на свой ред в прегледа):"_s, m_explanation, page));
+    layout->addWidget(fieldLabel(u"Ре&шение (всеки ред на свой ред в прегледа):"_s, m_explanation, page));
     layout->addWidget(m_explanation);
     QLabel *explanationChecks = checksLabel(u"Решение"_s);
     layout->addWidget(explanationChecks);
@@ -644,9 +650,9 @@ void EditorWindow::setCurrentAnswer(int a)
 {
     m_currentAnswer = std::max(a, 0);
     const int number = m_currentAnswer + 1;
-    m_removeAnswer->setText(u"&Махни отговор %1"_s.arg(number));
-    m_answerUp->setText(u"Отговор %1 по-&горе"_s.arg(number));
-    m_answerDown->setText(u"Отговор %1 по-&долу"_s.arg(number));
+    m_removeAnswer->setText(u"Ма&хни отговор %1"_s.arg(number));
+    m_answerUp->setText(u"Отговор %1 по-гор&е"_s.arg(number));
+    m_answerDown->setText(u"Отговор %1 по-до&лу"_s.arg(number));
     refreshEnabled();
 }
 

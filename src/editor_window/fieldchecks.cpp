@@ -116,10 +116,10 @@ QString questionListText(int question, const QString &text, int faults)
         start = u"(без текст)"_s;
     else if (start.size() > kListedCharacters)
         start = start.left(kListedCharacters - 1) + u'…';
-    QString line = u"%1. %2"_s.arg(question + 1).arg(start);
+    // The mark comes before the text, which a narrow list cuts short.
     if (faults > 0)
-        line += u" — грешки: %1"_s.arg(faults);
-    return line;
+        return u"%1. (грешки: %2) %3"_s.arg(question + 1).arg(faults).arg(start);
+    return u"%1. %2"_s.arg(question + 1).arg(start);
 }
 
 QString editorWindowTitle(const QString &folder)

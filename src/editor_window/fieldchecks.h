@@ -61,8 +61,8 @@ QString checkSummary(int faults, int warnings);
 // first few faults and how many more.
 QString exportRefusal(const QStringList &blockers);
 
-// A question as the list of questions shows it: its number, the start of
-// its text and, with faults, how many.
+// A question as the list of questions shows it: its number, with faults
+// how many, and the start of its text.
 QString questionListText(int question, const QString &text, int faults);
 
 // The window's title: the test's folder by its name, or a new test, and

@@ -220,7 +220,7 @@ TEST_F(EditorWindowTest, TheListMarksAQuestionWithFaultsAndShowsTheChosenOne)
     ASSERT_EQ(list->count(), window.model().questionCount());
     EXPECT_FALSE(list->item(2)->text().contains(u"грешки"_s));
     ASSERT_TRUE(window.model().setAnswerText(2, 0, QString()));
-    EXPECT_TRUE(list->item(2)->text().contains(u"грешки: 1"_s));
+    EXPECT_TRUE(list->item(2)->text().startsWith(u"3. (грешки: 1)"_s));
     EXPECT_EQ(window.currentQuestion(), 2);
 
     list->setCurrentRow(3);

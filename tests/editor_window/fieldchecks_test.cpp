@@ -89,7 +89,7 @@ TEST(FieldTexts, TheRefusalNamesTheFirstFaultsAndCountsTheRest)
 TEST(FieldTexts, TheListShowsTheStartOfEachQuestionAndItsFaults)
 {
     EXPECT_EQ(questionListText(0, u"Колко е\n2 + 2?"_s, 0), u"1. Колко е 2 + 2?"_s);
-    EXPECT_EQ(questionListText(4, QString(), 2), u"5. (без текст) — грешки: 2"_s);
+    EXPECT_EQ(questionListText(4, QString(), 2), u"5. (грешки: 2) (без текст)"_s);
     const QString longText(100, u'я');
     EXPECT_EQ(questionListText(0, longText, 0), u"1. "_s + QString(59, u'я') + u'…');
 }

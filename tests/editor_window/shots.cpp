@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
     EditorWindow editor;
     editor.openFolder(QStringLiteral(VELT_SHIPPED_FOLDER));
     editor.show();
-    QTest::qWaitForWindowExposed(&editor);
+    if (!QTest::qWaitForWindowExposed(&editor))
+        return 1;
     editor.showQuestion(0);
     // The teacher has emptied the second answer of the first question.
     editor.model().setAnswerText(0, 1, QString());
@@ -63,21 +64,24 @@ int main(int argc, char *argv[])
 
     editor.preview().open();
     QuizWindow *quiz = editor.preview().quizWindow();
-    if (!quiz)
+    if (!quiz) {
+        std::fprintf(stderr, "the preview shows faults instead of the pupil's window\n");
         return 1;
-    QTest::qWaitForWindowExposed(quiz);
+    }
+    if (!QTest::qWaitForWindowExposed(quiz))
+        return 1;
     // The teacher answers every question in the pupil's window, then
     // presses Evaluate.
-    for (int step = 0; step < 40 && quiz->session().mode() == QuizSession::Mode::Test; ++step) {
+    const int questions = quiz->session().run().questionCount();
+    for (int step = 0; step < questions; ++step) {
         control(*quiz, DesignName::optionButtons, step % 2)->click();
-        QAbstractButton *forward = control(*quiz, DesignName::forwardButton);
-        if (forward->isVisible() && forward->isEnabled())
-            forward->click();
-        else
-            control(*quiz, DesignName::evaluateButton)->click();
+        control(*quiz, DesignName::forwardButton)->click();
     }
-    if (quiz->session().mode() != QuizSession::Mode::Review)
+    control(*quiz, DesignName::evaluateButton)->click();
+    if (quiz->session().mode() != QuizSession::Mode::Review) {
+        std::fprintf(stderr, "the preview did not come to review\n");
         return 1;
+    }
     const bool saved = save(quiz, out.filePath(u"preview-review.png"_s));
     editor.model().undoStack()->setClean();
     editor.preview().close();
