@@ -630,6 +630,7 @@ void EditorWindow::refreshChecks()
                                             : exportRefusal(blockers);
     m_exportAction->setToolTip(why);
     m_exportAction->setStatusTip(why.section(u'\n', 0, 0));
+    m_summary->setToolTip(m_model.canExport() ? QString() : why);
 }
 
 void EditorWindow::refreshEnabled()
@@ -662,9 +663,15 @@ void EditorWindow::importFigure()
         u"Снимки и рисунки (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"_s);
     if (path.isEmpty())
         return;
+    importFigureFile(path);
+}
+
+FigureImport EditorWindow::importFigureFile(const QString &path)
+{
     const FigureImport import = m_model.importFigure(m_current, path);
     m_figureReport->setText(import.report());
     statusBar()->showMessage(import.report());
+    return import;
 }
 
 void EditorWindow::newTest()

@@ -46,6 +46,10 @@ public:
     // Opens a test folder; says why in a message box when it cannot, or what
     // of it was left out.
     bool openFolder(const QString &folder);
+    // Brings in a picture as the figure of the question shown, and tells
+    // the teacher beside the figure what became of it: its size, whether it
+    // was made smaller, or why it was not taken.
+    FigureImport importFigureFile(const QString &path);
     // Makes a pupil's program of the test in memory at outPath with the
     // player installed with the editor.
     PupilExport exportProgram(const QString &outPath);

@@ -93,11 +93,15 @@ void PreviewController::close()
 {
     m_open = false;
     m_followEdits.stop();
-    // Later, as the request may come from a control of the window itself.
-    if (m_quiz)
-        m_quiz->deleteLater();
-    if (m_faults)
-        m_faults->deleteLater();
+    // Hidden now, so that the editor's window closing last ends the program;
+    // deleted later, as the request may come from a control of the window
+    // itself.
+    for (QWidget *window : { static_cast<QWidget *>(m_quiz.data()), m_faults.data() }) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+        }
+    }
     m_quiz = nullptr;
     m_faults = nullptr;
 }

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
+#include "bank/figurebox.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/editorwindow.h"
 #include "editor_window/previewwindow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -237,6 +242,63 @@ TEST_F(EditorWindowTest, TheSwitchesAreTheModels)
     EXPECT_EQ(window.model().isOn(Switch::PhraseMode), phrase->isChecked());
     action(u"undo"_s)->trigger();
     EXPECT_EQ(phrase->isChecked(), window.model().isOn(Switch::PhraseMode));
+}
+
+TEST_F(EditorWindowTest, TheTeacherIsToldWhenAFigureWasMadeSmaller)
+{
+    QImage photo(QSize(FigureBox::kWidth * 4, FigureBox::kHeight * 2), QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString path = dir.filePath(u"снимка.png"_s);
+    ASSERT_TRUE(photo.save(path));
+
+    const FigureImport import = window.importFigureFile(path);
+    ASSERT_TRUE(import.taken()) << import.fault.toStdString();
+    EXPECT_TRUE(import.scaled());
+    EXPECT_EQ(find<QLabel>(u"figureReport"_s)->text(), import.report());
+    EXPECT_FALSE(find<QLabel>(u"figureView"_s)->pixmap().isNull());
+    EXPECT_TRUE(action(u"undo"_s)->text().contains(u"Чертеж на въпрос №1"_s));
+
+    const FigureImport refused = window.importFigureFile(dir.filePath(u"няма-такъв.png"_s));
+    EXPECT_FALSE(refused.taken());
+    EXPECT_EQ(find<QLabel>(u"figureReport"_s)->text(), refused.report());
+}
+
+// A message box the teacher answers: the button with this text is pressed
+// once the box shows.
+void answerNextQuestion(const QString &buttonText)
+{
+    QTimer::singleShot(0, [buttonText] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == buttonText)
+                button->click();
+        }
+    });
+}
+
+TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsksFirst)
+{
+    ASSERT_TRUE(window.model().setTitle(u"Незапазено"_s));
+    answerNextQuestion(u"&Отказ"_s);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+
+    answerNextQuestion(u"&Запази"_s);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.model().isModified());
+    EXPECT_TRUE(EditorFixture::fileContent(dir.filePath(u"bank.json"_s)).contains(u"Незапазено"_s.toUtf8()));
+}
+
+TEST_F(EditorWindowTest, ANewTestAsksAboutUnsavedChanges)
+{
+    ASSERT_TRUE(window.model().setTitle(u"Незапазено"_s));
+    answerNextQuestion(u"&Не запазвай"_s);
+    action(u"newTest"_s)->trigger();
+    EXPECT_EQ(window.model().questionCount(), 0);
+    EXPECT_TRUE(window.model().folder().isEmpty());
+    EXPECT_TRUE(window.windowTitle().startsWith(u"Нов тест[*]"_s));
+    EXPECT_FALSE(EditorFixture::fileContent(dir.filePath(u"bank.json"_s)).contains(u"Незапазено"_s.toUtf8()));
 }
 
 TEST_F(EditorWindowTest, ThePreviewOpensOnTheTestInMemory)
