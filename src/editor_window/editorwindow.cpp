@@ -668,7 +668,7 @@ void EditorWindow::importFigure()
 
 FigureImport EditorWindow::importFigureFile(const QString &path)
 {
-    const FigureImport import = m_model.importFigure(m_current, path);
+    FigureImport import = m_model.importFigure(m_current, path);
     m_figureReport->setText(import.report());
     statusBar()->showMessage(import.report());
     return import;
