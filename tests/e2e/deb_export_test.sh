@@ -29,7 +29,8 @@ cp -r "$shipped" "$work/test"
 "$here/retitled_test.py" "$work/test" "$title" >"$work/questions" || fail "could not change the title"
 
 # Refusals leave the output folder empty: a title that gives no name asks
-# for --name, a name that is no package name is refused.
+# for --name, a name that is no package name is refused, and without
+# dpkg-deb no package is made.
 cp -r "$shipped" "$work/greek"
 "$here/retitled_test.py" "$work/greek" "Γεωμετρία" >/dev/null || fail "could not change the title"
 refused() {
@@ -45,6 +46,11 @@ refused() {
 }
 refused "Дайте име на теста с --name" --deb "$work/greek" "$work/out"
 refused "малки латински букви" --deb "$work/test" "$work/out" --name Ugli
+PATH=/nonexistent "$editor" --player "$player" --deb "$work/test" "$work/out" --name ugli 2>"$work/refused.err"
+[ $? -eq 1 ] || fail "without dpkg-deb the export did not end with status 1"
+grep -qF "Пакетът не може да се направи: програмата dpkg-deb не е намерена." "$work/refused.err" \
+  || fail "without dpkg-deb the export said: $(cat "$work/refused.err")"
+[ -z "$(ls -A "$work/out")" ] || fail "without dpkg-deb the export left files: $(ls -A "$work/out")"
 "$editor" --player "$player" --deb "$work/test" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--deb with one path did not end with status 2"
 "$editor" --player "$player" --export "$work/test" "$work/out/x" --name ugli >/dev/null 2>&1
