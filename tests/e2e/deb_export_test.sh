@@ -51,6 +51,9 @@ PATH=/nonexistent "$editor" --player "$player" --deb "$work/test" "$work/out" --
 grep -qF "Пакетът не може да се направи: програмата dpkg-deb не е намерена." "$work/refused.err" \
   || fail "without dpkg-deb the export said: $(cat "$work/refused.err")"
 [ -z "$(ls -A "$work/out")" ] || fail "without dpkg-deb the export left files: $(ls -A "$work/out")"
+for option in "--deb ПАПКА ИЗХОДНА-ПАПКА" "--name ИМЕ"; do
+  "$editor" --help | grep -qF -- "$option" || fail "--help does not tell $option"
+done
 "$editor" --player "$player" --deb "$work/test" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--deb with one path did not end with status 2"
 "$editor" --player "$player" --export "$work/test" "$work/out/x" --name ugli >/dev/null 2>&1
