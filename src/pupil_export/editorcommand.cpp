@@ -2,6 +2,7 @@
 #include "pupil_export/editorcommand.h"
 
 #include "pupil_export/pupilexport.h"
+#include "pupil_export/pupilpackage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ namespace {
 // QCommandLineParser's own help is English; a teacher reads this one.
 const QString kUsage
     = u"Употреба: velt-editor --export ПАПКА ПРОГРАМА [--player ФАЙЛ]\n"
+      "          velt-editor --deb ПАПКА ИЗХОДНА-ПАПКА [--name ИМЕ] [--player ФАЙЛ]\n"
       "\n"
       "Редакторът на тестове на ВЕЛТ. Засега той работи само от командния ред.\n"
       "\n"
@@ -26,12 +28,23 @@ const QString kUsage
       "                           строенето на ВЕЛТ и записва във файла ПРОГРАМА програма за\n"
       "                           ученика, която носи теста в себе си. Програмата не чете\n"
       "                           нищо друго и се стартира без компилатор и без мрежа.\n"
+      "  --deb ПАПКА ИЗХОДНА-ПАПКА\n"
+      "                           Прави същата програма и записва в ИЗХОДНА-ПАПКА пакет на\n"
+      "                           Debian velt-ИМЕ_ВЕРСИЯ_АРХИТЕКТУРА.deb с нея, с иконата ѝ,\n"
+      "                           записа ѝ в менюто и страницата ѝ в man. Пакетът се\n"
+      "                           инсталира до ВЕЛТ и до другите тестове. Нужна е само\n"
+      "                           програмата dpkg-deb.\n"
+      "  --name ИМЕ               Името на теста в пакета velt-ИМЕ: малки латински букви,\n"
+      "                           цифри и тирета между тях, например „ugli“. Без опцията\n"
+      "                           името се получава от заглавието на теста, изписано с\n"
+      "                           латински букви.\n"
       "  --player ФАЙЛ            Празната програма за ученика (velt-player), от която се\n"
       "                           прави програмата; без опцията - инсталираната с ВЕЛТ.\n"
       "  -h, --help               Показва тази помощ.\n"
       "\n"
-      "Изход: 0, когато програмата е записана; 1, когато тестът има грешки или програмата\n"
-      "не може да се направи (грешките се извеждат на stderr); 2 при грешна употреба.\n"_s;
+      "Изход: 0, когато програмата или пакетът е записан; 1, когато тестът има грешки или\n"
+      "програмата или пакетът не може да се направи (грешките се извеждат на stderr);\n"
+      "2 при грешна употреба.\n"_s;
 
 void write(std::FILE *stream, const QString &text)
 {
@@ -61,28 +74,38 @@ int runEditorCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption exportOption(u"export"_s);
+    const QCommandLineOption debOption(u"deb"_s);
+    const QCommandLineOption nameOption(u"name"_s, QString(), u"ИМЕ"_s);
     const QCommandLineOption playerOption(u"player"_s, QString(), u"ФАЙЛ"_s);
     const QCommandLineOption helpOption(QStringList { u"h"_s, u"help"_s });
-    parser.addOptions({ exportOption, playerOption, helpOption });
+    parser.addOptions({ exportOption, debOption, nameOption, playerOption, helpOption });
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString &name = parser.unknownOptionNames().constFirst();
             return misuse(u"непозната опция „%1%2“."_s.arg(name.size() == 1 ? u"-"_s : u"--"_s, name));
         }
-        return misuse(u"след --player трябва да стои пътят до празната програма за ученика."_s);
+        return misuse(u"след --player трябва да стои пътят до празната програма за ученика, "
+                      "а след --name - името на теста."_s);
     }
     if (parser.isSet(helpOption)) {
         write(stdout, kUsage);
         return 0;
     }
-    if (!parser.isSet(exportOption)) {
+    const bool deb = parser.isSet(debOption);
+    if (deb == parser.isSet(exportOption)) {
+        if (deb)
+            return misuse(u"--export и --deb не вървят заедно."_s);
         write(stderr, kUsage);
         return 2;
     }
+    if (!deb && parser.isSet(nameOption))
+        return misuse(u"--name дава име на пакет и върви само с --deb."_s);
     const QStringList paths = parser.positionalArguments();
-    if (paths.size() != 2)
-        return misuse(
-            u"--export иска две неща: папката на теста и файла, в който да се запише програмата."_s);
+    if (paths.size() != 2) {
+        return misuse(deb
+                ? u"--deb иска две неща: папката на теста и папката, в която да се запише пакетът."_s
+                : u"--export иска две неща: папката на теста и файла, в който да се запише програмата."_s);
+    }
 
     const QString &folder = paths.at(0);
     const QString player = parser.isSet(playerOption) ? parser.value(playerOption) : installedPlayer();
@@ -91,6 +114,22 @@ int runEditorCommand(const QStringList &arguments)
             u"velt-editor: празната програма за ученика (velt-player) не е намерена до редактора, в „%1“; "
             "дайте пътя до нея с --player.\n"_s.arg(QCoreApplication::applicationDirPath()));
         return 1;
+    }
+    if (deb) {
+        const PackageExport result
+            = exportPupilPackage(folder, player, paths.at(1), parser.value(nameOption));
+        for (const QString &warning : result.warnings)
+            write(stderr, u"%1: предупреждение: %2\n"_s.arg(folder, warning));
+        for (const QString &fault : result.faults)
+            write(stderr, u"%1: %2\n"_s.arg(folder, fault));
+        if (result.needsName)
+            write(stderr, u"Дайте име на теста с --name, например --name ugli.\n"_s);
+        if (!result.faults.isEmpty()) {
+            write(stderr, u"Пакетът не е направен.\n"_s);
+            return 1;
+        }
+        write(stdout, u"Пакетът е записан в „%1“.\n"_s.arg(result.debPath));
+        return 0;
     }
     const PupilExport result = exportPupilProgram(folder, player, paths.at(1));
     for (const QString &warning : result.warnings)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_export/pupilexport.h"
 
+#include "bank/banksettings.h"
 #include "bank/boundedread.h"
 #include "bank/carriedsection.h"
 #include "bank/figurepixels.h"
@@ -116,9 +117,9 @@ FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, con
     return filled;
 }
 
-PupilExport exportPupilProgram(const QString &testFolder, const QString &playerPath, const QString &outPath)
+PupilProgram makePupilProgram(const QString &testFolder, const QString &playerPath)
 {
-    PupilExport result;
+    PupilProgram result;
     const BankLoad load = checkProgramBank(testFolder);
     result.warnings = load.warnings;
     if (!load.bank) {
@@ -139,18 +140,29 @@ PupilExport exportPupilProgram(const QString &testFolder, const QString &playerP
                "липсва или не може да се прочете."_s.arg(playerPath);
         return result;
     }
-    const FilledPlayer filled = fillPlayer(*player, *payload, playerPath);
+    FilledPlayer filled = fillPlayer(*player, *payload, playerPath);
     if (!filled.fault.isEmpty()) {
         result.faults << filled.fault;
         return result;
     }
+    result.program = std::move(filled.program);
+    result.title = load.bank->settings().title.simplified();
+    return result;
+}
+
+PupilExport exportPupilProgram(const QString &testFolder, const QString &playerPath, const QString &outPath)
+{
+    const PupilProgram made = makePupilProgram(testFolder, playerPath);
+    PupilExport result { made.faults, made.warnings };
+    if (!made.faults.isEmpty())
+        return result;
     if (QFileInfo(outPath).canonicalFilePath() == QFileInfo(playerPath).canonicalFilePath()) {
         result.faults
             << u"Програмата с теста трябва да се запише в друг файл, не върху празната програма „%1“."_s.arg(
                    playerPath);
         return result;
     }
-    if (!writeProgram(outPath, filled.program))
+    if (!writeProgram(outPath, made.program))
         result.faults << u"Програмата с теста не може да се запише в „%1“."_s.arg(outPath);
     return result;
 }

@@ -20,6 +20,20 @@ struct PupilExport
     QStringList warnings;
 };
 
+struct PupilProgram
+{
+    // The program's file, empty when it could not be made.
+    QByteArray program;
+    // The title the pupil sees over the test, on one line.
+    QString title;
+    QStringList faults;
+    QStringList warnings;
+};
+
+// The pupil's program of the test in `testFolder`, in memory, as
+// exportPupilProgram writes it.
+PupilProgram makePupilProgram(const QString &testFolder, const QString &playerPath);
+
 // Makes a pupil's program of the test in `testFolder` without a compiler:
 // checks the folder as the build checks a bank, and writes a copy of the
 // empty player at `playerPath` to `outPath`, executable, with the test in

@@ -22,21 +22,7 @@ rm -rf "$work" && mkdir -p "$work"
 untracedLeaks=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 title="Износен тест по геометрия"
 cp -r "$shipped" "$work/test"
-# Line 4 of the settings is the title; the rest of bank.json stays as it is.
-/usr/bin/python3 - "$work/test/bank.json" "$title" <<'EOF' || fail "could not change the title"
-import json, sys
-path, title = sys.argv[1], sys.argv[2]
-text = open(path, encoding="utf-8").read()
-old = json.dumps(json.loads(text)["settings"][3], ensure_ascii=False)
-assert text.count(old) == 1
-open(path, "w", encoding="utf-8").write(text.replace(old, json.dumps(title, ensure_ascii=False)))
-EOF
-# What the question box may show first: a question of the test, its blanks
-# and line breaks made single blanks as the box's text has them.
-/usr/bin/python3 -c '
-import json, sys
-for q in json.load(open(sys.argv[1], encoding="utf-8"))["questions"]:
-    print(" ".join(q["text"].split()))' "$work/test/bank.json" >"$work/questions"
+"$(dirname "$0")/retitled_test.py" "$work/test" "$title" >"$work/questions" || fail "could not change the title"
 
 # The command line: misuse, a test with a fault, and the export.
 "$editor" --export "$work/test" >/dev/null 2>&1

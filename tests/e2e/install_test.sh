@@ -4,8 +4,9 @@
 # checks what a desktop gets: exactly the files of installed_files.txt, under
 # the program's name, a desktop entry and AppStream metainfo that their
 # validators accept, the icon at every size of the hicolor theme, a man
-# page without warnings, and with VELT itself an editor that finds the
-# player installed for it and makes a program of the test in `shipped`.
+# page without warnings, and with VELT itself an editor with its own menu
+# entry, icons and man page that finds the player installed for it and
+# makes a program of the test in `shipped`.
 set -u
 cmake=$1 build=$2 prefix=$3 program=$4 metainfo=$5 shipped=$6
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +20,7 @@ rm -rf "$prefix"
   | checkFileList "$program" "$metainfo" "$here/installed_files.txt" || fail "the installed files differ"
 checkDesktopFiles "$prefix" "$program" "$metainfo" || fail "a desktop cannot use what was installed"
 if [ "$program" = velt ]; then
+  checkEditorFiles "$prefix" || fail "a desktop cannot use the editor's files"
   rm -f "$prefix.exported"
   "$prefix/bin/velt-editor" --export "$shipped" "$prefix.exported" >/dev/null \
     || fail "the installed editor could not export the shipped test"

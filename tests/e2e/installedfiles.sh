@@ -11,12 +11,12 @@ packagedFiles() {
 # Checks the sorted list of files on standard input against `list`, the
 # shipped test's files (installed_files.txt). The shipped test installs
 # exactly those. A teacher's test installs the same files under its own
-# names, but for the editor and its player, which come with VELT alone, and
+# names, but for the editor's and its player, which come with VELT alone, and
 # not one of the shipped test's, so that it installs beside it.
 checkFileList() {
   local program=$1 metainfo=$2 list=$3 files expected shared
   files=$(cat)
-  expected=$(if [ "$program" = velt ]; then cat "$list"; else grep -v -e '^bin/velt-editor$' -e '^lib/velt/' "$list"; fi \
+  expected=$(if [ "$program" = velt ]; then cat "$list"; else grep -v -e 'velt-editor' -e '^lib/velt/' "$list"; fi \
     | sed -e "s#^bin/velt\$#bin/$program#" -e "s#/velt\([./]\)#/$program\1#" \
       -e "s#/example\.velt\.velt\.#/$metainfo.#" | LC_ALL=C sort)
   diff <(echo "$files") <(echo "$expected") || {
@@ -35,7 +35,7 @@ checkFileList() {
 # metainfo that their validators accept and that name each other, the icon
 # at every size of the hicolor theme, and a man page without warnings.
 checkDesktopFiles() {
-  local usr=$1 program=$2 metainfo=$3 desktop warnings
+  local usr=$1 program=$2 metainfo=$3 desktop
   desktop=$usr/share/applications/$program.desktop
   desktop-file-validate "$desktop" || { echo "desktop-file-validate refuses $program.desktop"; return 1; }
   grep -qx "Exec=$program" "$desktop" || { echo "the menu entry does not start $program"; return 1; }
@@ -47,16 +47,35 @@ checkDesktopFiles() {
     "$usr/share/metainfo/$metainfo.metainfo.xml" \
     || { echo "the metainfo does not name the desktop entry $program.desktop"; return 1; }
 
-  # Drawn at each size, not scaled from a smaller one: a menu asks for one of these.
-  local pixels icon
+  checkIcons "$usr" "$program" && checkManPage "$usr" "$program"
+}
+
+# The icon `name` at every size of the hicolor theme under `usr`, each drawn
+# at its size, not scaled from a smaller one: a menu asks for one of these.
+checkIcons() {
+  local usr=$1 name=$2 pixels icon
   for pixels in 16 32 48 64 128 256; do
-    icon=$usr/share/icons/hicolor/${pixels}x${pixels}/apps/$program.png
+    icon=$usr/share/icons/hicolor/${pixels}x${pixels}/apps/$name.png
     file -b "$icon" | grep -q "^PNG image data, $pixels x $pixels," \
       || { echo "$icon is $(file -b "$icon")"; return 1; }
   done
-  grep -q 'viewBox="0 0 32 32"' "$usr/share/icons/hicolor/scalable/apps/$program.svg" \
-    || { echo "the scalable icon is not the 32-unit drawing"; return 1; }
+  grep -q 'viewBox="0 0 32 32"' "$usr/share/icons/hicolor/scalable/apps/$name.svg" \
+    || { echo "the scalable icon $name is not the 32-unit drawing"; return 1; }
+}
 
+# The man page of `program` under `usr`, compressed, read without warnings.
+checkManPage() {
+  local usr=$1 program=$2 warnings
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$usr/share/man/man1/$program.1.gz" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || { echo "the man page has warnings: $warnings"; return 1; }
+  [ -z "$warnings" ] || { echo "the man page of $program has warnings: $warnings"; return 1; }
+}
+
+# The editor's menu entry, which opens a folder given to it, its icons and
+# its man page, under `usr`.
+checkEditorFiles() {
+  local usr=$1 desktop=$1/share/applications/velt-editor.desktop
+  desktop-file-validate "$desktop" || { echo "desktop-file-validate refuses velt-editor.desktop"; return 1; }
+  grep -qx "Exec=velt-editor %f" "$desktop" || { echo "the editor's menu entry does not start velt-editor"; return 1; }
+  grep -qx "Icon=velt-editor" "$desktop" || { echo "the editor's menu entry does not show its icon"; return 1; }
+  checkIcons "$usr" velt-editor && checkManPage "$usr" velt-editor
 }

@@ -16,4 +16,9 @@ QImage drawIcon(int pixels);
 // larger sizes.
 QByteArray drawIconSvg();
 
+// The editor's icon, the program's with a pencil across it, at a size and
+// as an SVG document.
+QImage drawEditorIcon(int pixels);
+QByteArray drawEditorIconSvg();
+
 } // namespace Velt

@@ -84,5 +84,14 @@ int main(int argc, char *argv[])
     for (const int pixels : { 16, 32, 48, 64, 128, 256 })
         written = save(drawIcon(pixels), iconFolder.filePath(u"velt-%1.png"_s.arg(pixels)), "PNG") && written;
     written = saveFile(drawIconSvg(), iconFolder.filePath(u"velt.svg"_s)) && written;
+    // The editor's apart from the window's, which carries every PNG of its
+    // folder.
+    const QDir editorFolder(iconFolder.filePath(u"editor"_s));
+    for (const int pixels : { 16, 32, 48, 64, 128, 256 }) {
+        written
+            = save(drawEditorIcon(pixels), editorFolder.filePath(u"velt-editor-%1.png"_s.arg(pixels)), "PNG")
+            && written;
+    }
+    written = saveFile(drawEditorIconSvg(), editorFolder.filePath(u"velt-editor.svg"_s)) && written;
     return written && placed ? 0 : 1;
 }

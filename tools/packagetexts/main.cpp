@@ -3,7 +3,7 @@
 // entry, the AppStream metainfo and the package description, from templates
 // in data/. The title comes from the bank itself, through the reader the
 // program uses, so it is the one the pupil sees over the test.
-#include "packagetexts/templatefill.h"
+#include "pupil_export/templatefill.h"
 
 #include "bank/bankloader.h"
 #include "bank/banksettings.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "packagetexts/templatefill.h"
+#include "pupil_export/templatefill.h"
 
 #include <QRegularExpression>
 
