@@ -3,6 +3,7 @@
 
 #include "bank/bankfile.h"
 #include "pupil_export/pupilexport.h"
+#include "pupil_export/pupilpackage.h"
 
 #include <QString>
 
@@ -14,5 +15,9 @@ namespace Velt {
 // exports a folder. The teacher's folder and the editor's saved state are
 // not touched. Needs what exportPupilProgram needs.
 PupilExport exportTestInMemory(const BankFile &bank, const QString &playerPath, const QString &outPath);
+
+// The same for the Debian package velt-NAME in outDir (exportPupilPackage).
+PackageExport exportPackageInMemory(
+    const BankFile &bank, const QString &playerPath, const QString &outDir, const QString &name);
 
 } // namespace Velt

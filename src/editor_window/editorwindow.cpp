@@ -13,9 +13,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,6 +192,8 @@ void EditorWindow::createActions()
     m_saveAsAction = action(u"Запази &като…"_s, QKeySequence::SaveAs, u"saveTestAs"_s);
     m_exportAction
         = action(u"Направи &програма за ученика…"_s, QKeySequence(Qt::CTRL | Qt::Key_E), u"exportProgram"_s);
+    m_exportPackageAction = action(u"Направи пак&ет за инсталиране (.deb)…"_s,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), u"exportPackage"_s);
     m_exitAction = action(u"&Изход"_s, QKeySequence::Quit, u"exit"_s);
     m_previewAction = action(u"&Преглед като ученик"_s, QKeySequence(Qt::Key_F5), u"preview"_s);
     m_previewAction->setStatusTip(u"Показва теста в прозореца на ученика, както е в редактора."_s);
@@ -207,6 +211,7 @@ void EditorWindow::createActions()
     connect(m_saveAction, &QAction::triggered, this, &EditorWindow::save);
     connect(m_saveAsAction, &QAction::triggered, this, &EditorWindow::saveAs);
     connect(m_exportAction, &QAction::triggered, this, &EditorWindow::exportWithDialog);
+    connect(m_exportPackageAction, &QAction::triggered, this, &EditorWindow::exportPackageWithDialog);
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_previewAction, &QAction::triggered, m_preview, &PreviewController::open);
 }
@@ -216,7 +221,7 @@ void EditorWindow::createMenus()
     QMenu *file = menuBar()->addMenu(u"&Файл"_s);
     file->addActions({ m_newAction, m_openAction, m_saveAction, m_saveAsAction });
     file->addSeparator();
-    file->addAction(m_exportAction);
+    file->addActions({ m_exportAction, m_exportPackageAction });
     file->addSeparator();
     file->addAction(m_exitAction);
     // A disabled export says why in its tool tip.
@@ -625,12 +630,17 @@ void EditorWindow::refreshChecks()
     const QStringList blockers = m_model.exportBlockers();
     m_summary->setText(
         checkSummary(static_cast<int>(blockers.size()), static_cast<int>(m_model.warnings().size())));
-    m_exportAction->setEnabled(m_model.canExport());
-    const QString why = m_model.canExport() ? u"Прави една програма за ученика, която носи теста в себе си."_s
-                                            : exportRefusal(blockers);
-    m_exportAction->setToolTip(why);
-    m_exportAction->setStatusTip(why.section(u'\n', 0, 0));
-    m_summary->setToolTip(m_model.canExport() ? QString() : why);
+    const QString refusal = exportRefusal(blockers);
+    const auto explain = [this, &refusal](QAction *exportAction, const QString &what) {
+        exportAction->setEnabled(m_model.canExport());
+        const QString why = m_model.canExport() ? what : refusal;
+        exportAction->setToolTip(why);
+        exportAction->setStatusTip(why.section(u'\n', 0, 0));
+    };
+    explain(m_exportAction, u"Прави една програма за ученика, която носи теста в себе си."_s);
+    explain(m_exportPackageAction,
+        u"Прави пакет на Debian с програмата за ученика, който се инсталира до ВЕЛТ и до другите тестове."_s);
+    m_summary->setToolTip(m_model.canExport() ? QString() : refusal);
 }
 
 void EditorWindow::refreshEnabled()
@@ -736,14 +746,70 @@ bool EditorWindow::saveAs()
     return true;
 }
 
-PupilExport EditorWindow::exportProgram(const QString &outPath)
+QString EditorWindow::playerOrFault(QString *fault) const
 {
     const QString player = installedPlayer();
     if (player.isEmpty())
-        return { { u"Празната програма за ученика (velt-player) не е намерена до редактора, в „%1“."_s.arg(
-                     QCoreApplication::applicationDirPath()) },
-            {} };
+        *fault = u"Празната програма за ученика (velt-player) не е намерена до редактора, в „%1“."_s.arg(
+            QCoreApplication::applicationDirPath());
+    return player;
+}
+
+PupilExport EditorWindow::exportProgram(const QString &outPath)
+{
+    QString fault;
+    const QString player = playerOrFault(&fault);
+    if (player.isEmpty())
+        return { { fault }, {} };
     return exportTestInMemory(m_model.bankFile(), player, outPath);
+}
+
+PackageExport EditorWindow::exportPackage(const QString &outDir, const QString &name)
+{
+    QString fault;
+    const QString player = playerOrFault(&fault);
+    if (player.isEmpty()) {
+        PackageExport failed;
+        failed.faults = QStringList { fault };
+        return failed;
+    }
+    return exportPackageInMemory(m_model.bankFile(), player, outDir, name);
+}
+
+void EditorWindow::exportPackageWithDialog()
+{
+    const QString caption = u"Пакет за инсталиране"_s;
+    if (!m_model.canExport()) {
+        QMessageBox::warning(this, caption, exportRefusal(m_model.exportBlockers()));
+        return;
+    }
+    QString name = nameFromTitle(m_model.title());
+    for (;;) {
+        bool chosen = false;
+        name = QInputDialog::getText(this, caption,
+            u"&Име на теста в пакета velt-ИМЕ (малки латински букви, цифри и тирета между тях):"_s,
+            QLineEdit::Normal, name, &chosen);
+        if (!chosen)
+            return;
+        const QString fault = testNameFault(name);
+        if (fault.isEmpty())
+            break;
+        QMessageBox::warning(this, caption, fault);
+    }
+    const QString outDir
+        = QFileDialog::getExistingDirectory(this, u"Пакет за инсталиране: в коя папка да се запише"_s);
+    if (outDir.isEmpty())
+        return;
+    const PackageExport result = exportPackage(outDir, name);
+    if (!result.faults.isEmpty()) {
+        QMessageBox::warning(this, caption, u"Пакетът не е направен:\n\n%1"_s.arg(result.faults.join(u'\n')));
+        return;
+    }
+    QString done = u"Пакетът е записан в „%1“. На компютъра на ученика се инсталира с\n"
+                   "sudo apt install ./%2"_s.arg(result.debPath, QFileInfo(result.debPath).fileName());
+    if (!result.warnings.isEmpty())
+        done += u"\n\nПредупреждения:\n"_s + result.warnings.join(u'\n');
+    QMessageBox::information(this, caption, done);
 }
 
 void EditorWindow::exportWithDialog()

@@ -5,6 +5,7 @@
 #include "editor_model/editormodel.h"
 #include "editor_window/fieldchecks.h"
 #include "pupil_export/pupilexport.h"
+#include "pupil_export/pupilpackage.h"
 
 #include <QMainWindow>
 
@@ -53,6 +54,8 @@ public:
     // Makes a pupil's program of the test in memory at outPath with the
     // player installed with the editor.
     PupilExport exportProgram(const QString &outPath);
+    // The same as the Debian package velt-NAME in outDir.
+    PackageExport exportPackage(const QString &outDir, const QString &name);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,6 +98,9 @@ private:
     bool save();
     bool saveAs();
     void exportWithDialog();
+    void exportPackageWithDialog();
+    // The player installed with the editor, or why there is none.
+    QString playerOrFault(QString *fault) const;
     void importFigure();
     // Asks whether to save unsaved changes before they are set aside; false
     // when the teacher cancels.
@@ -113,6 +119,7 @@ private:
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
     QAction *m_exportAction = nullptr;
+    QAction *m_exportPackageAction = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;

@@ -130,7 +130,7 @@ PupilProgram makePupilProgram(const QString &testFolder, const QString &playerPa
     if (!payload) {
         result.faults
             << u"Тестът от папката „%1“ не може да се събере за програмата: файловете му не могат да "
-               "се прочетат отново или се промениха по време на износа."_s.arg(testFolder);
+               "се прочетат отново или се промениха по време на записа."_s.arg(testFolder);
         return result;
     }
     const std::optional<QByteArray> player = readFile(playerPath, kMaxPlayerBytes);

@@ -134,14 +134,18 @@ TEST_P(LiveChecks, AFaultStandsBesideItsFieldWhileItLasts)
     EXPECT_FALSE(checks->isHidden());
     EXPECT_EQ(checks->text(), faults.join(u'\n'));
     EXPECT_TRUE(field->accessibleDescription().contains(u"Грешка: "_s + faults.constFirst()));
-    EXPECT_FALSE(find<QAction>(u"exportProgram"_s)->isEnabled());
-    EXPECT_TRUE(find<QAction>(u"exportProgram"_s)->toolTip().contains(faults.constFirst()));
+    for (const QString &exportName : { u"exportProgram"_s, u"exportPackage"_s }) {
+        EXPECT_FALSE(find<QAction>(exportName)->isEnabled()) << exportName.toStdString();
+        EXPECT_TRUE(find<QAction>(exportName)->toolTip().contains(faults.constFirst()))
+            << exportName.toStdString();
+    }
 
     typeOver(field, c.mended);
     EXPECT_TRUE(window.model().faultsAt(c.place).isEmpty());
     EXPECT_TRUE(checks->isHidden());
     EXPECT_TRUE(field->accessibleDescription().isEmpty());
     EXPECT_TRUE(find<QAction>(u"exportProgram"_s)->isEnabled());
+    EXPECT_TRUE(find<QAction>(u"exportPackage"_s)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, LiveChecks,
