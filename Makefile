@@ -32,7 +32,7 @@ package: DEPS = package
 package: TARGETS = --target velt velt-player velt-editor velt-man velt-package-texts
 figures: DEPS = figures
 tidy: DEPS = tidy
-screenshot: TARGETS = --target velt velt-grab velt-figure-shown
+screenshot: TARGETS = --target velt velt-grab velt-figure-shown velt_editor_shots
 # The tests are built only for the goals that install what they need.
 TESTING = $(if $(filter test,$(DEPS)),ON,OFF)
 
@@ -115,11 +115,12 @@ figures: deps $(BUILD_DIR)/build.ninja
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The README's screenshots of test mode and review mode, into docs/, from a
-# real run on a virtual screen.
+# The README's screenshots of test mode, review mode, the editor and its
+# preview, into docs/, from a real run on a virtual screen.
 screenshot: build
 	xvfb-run -a -s "-screen 0 1024x768x24" tests/e2e/screenshots.sh $(BUILD_DIR)/src/velt \
 		$(BUILD_DIR)/tests/e2e/velt-grab $(BUILD_DIR)/tests/e2e/velt-figure-shown docs
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/tests/editor_window/velt_editor_shots docs
 
 # `make bench`: VELT's start next to a plain Qt window's and what each of a
 # pupil's actions costs, in one table (README, Performance). A Release build

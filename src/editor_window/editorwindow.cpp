@@ -748,7 +748,7 @@ bool EditorWindow::saveAs()
 
 QString EditorWindow::playerOrFault(QString *fault) const
 {
-    const QString player = installedPlayer();
+    QString player = installedPlayer();
     if (player.isEmpty())
         *fault = u"Празната програма за ученика (velt-player) не е намерена до редактора, в „%1“."_s.arg(
             QCoreApplication::applicationDirPath());

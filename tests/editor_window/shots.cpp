@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     editor.showQuestion(0);
     // The teacher has emptied the second answer of the first question.
     editor.model().setAnswerText(0, 1, QString());
-    if (!save(&editor, out.filePath(u"editor-fault-beside-field.png"_s)))
+    if (!save(&editor, out.filePath(u"editor-fault.png"_s)))
         return 1;
     editor.model().undoStack()->undo();
 
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the preview did not come to review\n");
         return 1;
     }
-    const bool saved = save(quiz, out.filePath(u"preview-review.png"_s));
+    const bool saved = save(quiz, out.filePath(u"editor-preview-review.png"_s));
     editor.model().undoStack()->setClean();
     editor.preview().close();
     return saved ? 0 : 1;
