@@ -120,8 +120,8 @@ public:
     {
     }
 
-    void undo() override { m_model->show(m_before, m_step.undone); }
-    void redo() override { m_model->show(m_after, m_step.redone); }
+    void undo() override { m_model->setDocument(m_before, m_step.undone); }
+    void redo() override { m_model->setDocument(m_after, m_step.redone); }
     int id() const override { return m_step.typedField ? kTypingId : -1; }
 
     bool mergeWith(const QUndoCommand *other) override
@@ -147,7 +147,7 @@ EditorModel::EditorModel(QObject *parent)
 {
     connect(
         &m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
-    show(newDocument(), {});
+    setDocument(newDocument(), {});
 }
 
 EditorModel::~EditorModel()
@@ -538,7 +538,7 @@ bool EditorModel::editQuestion(
     });
 }
 
-void EditorModel::show(const EditorDocument &document, const DocumentChange &change)
+void EditorModel::setDocument(const EditorDocument &document, const DocumentChange &change)
 {
     m_document = document;
     DocumentChecks checks = checkDocument(m_document);
@@ -553,7 +553,7 @@ void EditorModel::show(const EditorDocument &document, const DocumentChange &cha
 void EditorModel::replaceDocument(const EditorDocument &document, const QString &folder)
 {
     m_undoStack.clear();
-    show(document, {});
+    setDocument(document, {});
     if (folder != m_folder) {
         m_folder = folder;
         emit folderChanged(m_folder);

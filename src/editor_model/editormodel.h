@@ -186,7 +186,8 @@ private:
     bool edit(const EditStep &step, const Edit &change);
     std::optional<EditorDocument> edited(const Edit &change) const;
     bool editQuestion(int q, const EditStep &step, const std::function<bool(EditorQuestion &)> &change);
-    void show(const EditorDocument &document, const DocumentChange &change);
+    // Takes `document` as the test, checks it again and tells the views.
+    void setDocument(const EditorDocument &document, const DocumentChange &change);
     void replaceDocument(const EditorDocument &document, const QString &folder);
     QStringList figureNamesInUse() const;
 
