@@ -746,31 +746,20 @@ bool EditorWindow::saveAs()
     return true;
 }
 
-QString EditorWindow::playerOrFault(QString *fault) const
-{
-    QString player = installedPlayer();
-    if (player.isEmpty())
-        *fault = u"Празната програма за ученика (velt-player) не е намерена до редактора, в „%1“."_s.arg(
-            QCoreApplication::applicationDirPath());
-    return player;
-}
-
 PupilExport EditorWindow::exportProgram(const QString &outPath)
 {
-    QString fault;
-    const QString player = playerOrFault(&fault);
+    const QString player = installedPlayer();
     if (player.isEmpty())
-        return { { fault }, {} };
+        return { { missingPlayerFault() }, {} };
     return exportTestInMemory(m_model.bankFile(), player, outPath);
 }
 
 PackageExport EditorWindow::exportPackage(const QString &outDir, const QString &name)
 {
-    QString fault;
-    const QString player = playerOrFault(&fault);
+    const QString player = installedPlayer();
     if (player.isEmpty()) {
         PackageExport failed;
-        failed.faults = QStringList { fault };
+        failed.faults = QStringList { missingPlayerFault() };
         return failed;
     }
     return exportPackageInMemory(m_model.bankFile(), player, outDir, name);

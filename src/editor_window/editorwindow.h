@@ -99,8 +99,6 @@ private:
     bool saveAs();
     void exportWithDialog();
     void exportPackageWithDialog();
-    // The player installed with the editor, or why there is none.
-    QString playerOrFault(QString *fault) const;
     void importFigure();
     // Asks whether to save unsaved changes before they are set aside; false
     // when the teacher cancels.

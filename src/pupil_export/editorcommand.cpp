@@ -73,6 +73,12 @@ QString installedPlayer()
     return QString();
 }
 
+QString missingPlayerFault()
+{
+    return u"Празната програма за ученика (velt-player) не е намерена до редактора, в „%1“."_s.arg(
+        QCoreApplication::applicationDirPath());
+}
+
 int runEditorCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -113,9 +119,7 @@ int runEditorCommand(const QStringList &arguments)
     const QString &folder = paths.at(0);
     const QString player = parser.isSet(playerOption) ? parser.value(playerOption) : installedPlayer();
     if (player.isEmpty()) {
-        write(stderr,
-            u"velt-editor: празната програма за ученика (velt-player) не е намерена до редактора, в „%1“; "
-            "дайте пътя до нея с --player.\n"_s.arg(QCoreApplication::applicationDirPath()));
+        write(stderr, u"velt-editor: %1 Дайте пътя до нея с --player.\n"_s.arg(missingPlayerFault()));
         return 1;
     }
     if (deb) {

@@ -20,4 +20,8 @@ int runEditorCommand(const QStringList &arguments);
 // built beside it in the build folder; empty when there is neither.
 QString installedPlayer();
 
+// Why there is no installed player, in Bulgarian, for a teacher: where it
+// was looked for.
+QString missingPlayerFault();
+
 } // namespace Velt
