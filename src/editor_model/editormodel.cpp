@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_model/editormodel.h"
 
+#include "bank/bankfigure.h"
 #include "bank/banklimits.h"
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
 #include "editor_model/editorchecks.h"
+#include "editor_model/questionclipboard.h"
 
 #include <QDir>
 #include <QUndoCommand>
@@ -26,12 +28,14 @@ int beyond(qsizetype count, int least, int most)
     return count > most ? static_cast<int>(count - most) : 0;
 }
 
-// An edit may not take a count outside its limits. A test written by hand
-// may already be outside them, and then edits that bring it closer are taken.
+// An edit may not take a count outside its limits, nor further outside. A
+// test being written is outside them until it has enough questions, and a
+// test written by hand may be too: every edit that leaves the count where it
+// is must still be taken there, the first question's text among them.
 bool keepsLimits(qsizetype before, qsizetype after, int least, int most)
 {
     const int distance = beyond(after, least, most);
-    return distance == 0 || distance < beyond(before, least, most);
+    return distance == 0 || distance <= beyond(before, least, most);
 }
 
 int positions(const EditorDocument &document)
@@ -67,6 +71,21 @@ int movedIndex(int index, int from, int to)
     if (to <= index && index < from)
         return index + 1;
     return index;
+}
+
+// The question to show once the insertion of questions at `at` into
+// `count` is undone: the one now there, or the last; -1 when none is left.
+DocumentChange shownBeforeInsertion(int count, int at)
+{
+    return { DocumentChange::Part::QuestionList, count == 0 ? -1 : std::min(at, count - 1) };
+}
+
+// A figure copied into the test gets a name that `taken` does not hold and
+// that it holds from then on.
+void giveFreeName(EditorFigure &figure, QStringList &taken)
+{
+    figure.fileName = freeFigureName(figure.fileName, taken);
+    taken << figure.fileName;
 }
 
 // A question as an undo step names it: "Текст на въпрос №3".
@@ -214,9 +233,9 @@ EditorModel::Opened EditorModel::open(const QString &folder)
     return { true, problems };
 }
 
-void EditorModel::startNew()
+void EditorModel::startNew(const QString &folder)
 {
-    replaceDocument(newDocument(), QString());
+    replaceDocument(newDocument(), folder);
 }
 
 QString EditorModel::save(const QString &folder)
@@ -267,16 +286,8 @@ bool EditorModel::setNoteText(const QString &text)
 
 bool EditorModel::insertQuestion(int at)
 {
-    const int count = questionCount();
-    const int shownAfterUndo = count == 0 ? -1 : std::min(at, count - 1);
-    return edit({ u"Нов %1"_s.arg(number(at)), { DocumentChange::Part::QuestionList, at },
-                    { DocumentChange::Part::QuestionList, shownAfterUndo }, std::nullopt },
-        [at](EditorDocument &document) {
-            if (at < 0 || at > static_cast<int>(document.questions.size()))
-                return false;
-            document.questions.insert(document.questions.begin() + at, newQuestion());
-            return true;
-        });
+    return insertQuestions(
+        at, { newQuestion() }, u"Нов %1"_s.arg(number(at)), shownBeforeInsertion(questionCount(), at));
 }
 
 bool EditorModel::removeQuestion(int q)
@@ -309,6 +320,52 @@ bool EditorModel::moveQuestion(int from, int to)
             questions.insert(questions.begin() + to, std::move(moved));
             return true;
         });
+}
+
+bool EditorModel::duplicateQuestion(int q)
+{
+    if (!isIndex(q, questionCount()))
+        return false;
+    EditorQuestion copy = question(q);
+    if (!copy.figure.bytes.isEmpty()) {
+        QStringList taken = figureNamesInUse();
+        giveFreeName(copy.figure, taken);
+    }
+    return insertQuestions(
+        q + 1, { copy }, u"Копие на %1"_s.arg(number(q)), { DocumentChange::Part::QuestionList, q });
+}
+
+std::unique_ptr<QMimeData> EditorModel::copyQuestions(const QList<int> &questions) const
+{
+    std::vector<EditorQuestion> copied;
+    for (const int q : questions) {
+        if (!isIndex(q, questionCount()))
+            return nullptr;
+        copied.push_back(question(q));
+    }
+    return copied.empty() ? nullptr : questionsMimeData(copied);
+}
+
+bool EditorModel::pasteQuestions(int at, const QMimeData &mime)
+{
+    if (at < 0 || at > questionCount())
+        return false;
+    std::optional<std::vector<EditorQuestion>> pasted = questionsFromMimeData(mime);
+    // The figures are decoded for their faults only once the test has room.
+    if (!pasted || !canInsertQuestions(static_cast<qsizetype>(pasted->size())))
+        return false;
+    QStringList taken = figureNamesInUse();
+    for (EditorQuestion &question : *pasted) {
+        EditorFigure &figure = question.figure;
+        if (figure.fileName.isEmpty())
+            continue;
+        giveFreeName(figure, taken);
+        figure.fault = figure.bytes.isEmpty() ? u"липсва"_s : figureDataFault(figure.bytes);
+    }
+    const int last = at + static_cast<int>(pasted->size()) - 1;
+    const QString step = at == last ? u"Поставяне на %1"_s.arg(number(at))
+                                    : u"Поставяне на въпроси №%1–%2"_s.arg(at + 1).arg(last + 1);
+    return insertQuestions(at, *pasted, step, shownBeforeInsertion(questionCount(), at));
 }
 
 bool EditorModel::setQuestionText(int q, const QString &text)
@@ -391,6 +448,11 @@ bool EditorModel::setKey(int q, int a)
         });
 }
 
+bool EditorModel::isKey(int q, int a) const
+{
+    return isIndex(q, questionCount()) && a >= 0 && question(q).key == a;
+}
+
 FigureImport EditorModel::importFigure(int q, const QString &path)
 {
     if (!isIndex(q, questionCount())) {
@@ -444,10 +506,18 @@ bool EditorModel::setExplanationText(int q, const QString &text)
 
 bool EditorModel::canInsertQuestion() const
 {
-    return edited([](EditorDocument &document) {
-        document.questions.push_back(newQuestion());
-        return true;
-    }).has_value();
+    return canInsertQuestions(1);
+}
+
+bool EditorModel::canDuplicateQuestion(int q) const
+{
+    return isIndex(q, questionCount()) && canInsertQuestions(1);
+}
+
+bool EditorModel::canPaste(const QMimeData &mime) const
+{
+    const std::optional<std::vector<EditorQuestion>> pasted = questionsFromMimeData(mime);
+    return pasted && canInsertQuestions(static_cast<qsizetype>(pasted->size()));
 }
 
 bool EditorModel::canRemoveQuestion() const
@@ -512,6 +582,26 @@ bool EditorModel::edit(const EditStep &step, const Edit &change)
     if (*after != m_document)
         m_undoStack.push(new DocumentEdit(this, m_document, std::move(*after), step));
     return true;
+}
+
+bool EditorModel::insertQuestions(int at, const std::vector<EditorQuestion> &questions,
+    const QString &stepText, const DocumentChange &undone)
+{
+    return edit({ stepText, { DocumentChange::Part::QuestionList, at }, undone, std::nullopt },
+        [at, &questions](EditorDocument &document) {
+            if (at < 0 || at > static_cast<int>(document.questions.size()))
+                return false;
+            document.questions.insert(document.questions.begin() + at, questions.begin(), questions.end());
+            return true;
+        });
+}
+
+bool EditorModel::canInsertQuestions(qsizetype count) const
+{
+    return edited([count](EditorDocument &document) {
+        document.questions.resize(document.questions.size() + static_cast<std::size_t>(count));
+        return true;
+    }).has_value();
 }
 
 std::optional<EditorDocument> EditorModel::edited(const Edit &change) const

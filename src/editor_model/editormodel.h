@@ -7,12 +7,14 @@
 
 #include <QImage>
 #include <QList>
+#include <QMimeData>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Velt {
@@ -100,8 +102,9 @@ public:
     // Opens a test folder: bank.json and the figures it names. A key that
     // matches no answer is kept, and shown as a fault, until one is chosen.
     Opened open(const QString &folder);
-    // Begins a new test (newDocument) that no folder holds yet.
-    void startNew();
+    // Begins a new test (newDocument), which saving writes into `folder`;
+    // with none, the teacher is asked where on the first save.
+    void startNew(const QString &folder = QString());
     // Writes the test into a folder (writeBankFolder), faults and all, as
     // work in progress: bank.json and the figures it holds, every other file
     // of the folder left alone. The folder becomes the test's. Returns what
@@ -118,6 +121,21 @@ public:
     bool removeQuestion(int q);
     // Takes question `from` out and puts it back at index `to`.
     bool moveQuestion(int from, int to);
+    // A copy of question q right after it. The copy's figure is saved to a
+    // file of its own, under a name the test does not use, so that a drawing
+    // program saving over one of the two files leaves the other question's
+    // figure as it was. A figure whose file could not be read (a missing
+    // one, say) has no bytes to copy, and the copy names the same file.
+    bool duplicateQuestion(int q);
+    // The questions, in the order given, as the clipboard or a drag carries
+    // them (questionsMimeData); nothing when an index is out of range or
+    // none is given.
+    std::unique_ptr<QMimeData> copyQuestions(const QList<int> &questions) const;
+    // The questions that mime data carries (questionsFromMimeData) at index
+    // `at`, 0 to questionCount(), as one step. Each figure gets a name that
+    // this test does not use, and the fault its bytes have; one that came
+    // without them is missing.
+    bool pasteQuestions(int at, const QMimeData &mime);
     bool setQuestionText(int q, const QString &text);
 
     // An empty answer at index `at`, 0 to the number of answers.
@@ -131,6 +149,9 @@ public:
     // The key is always one of the answers; choosing another is the only way
     // to change it.
     bool setKey(int q, int a);
+    // Whether answer a is question q's key, which removeAnswer would leave
+    // the question without: for a window to say so.
+    bool isKey(int q, int a) const;
 
     // Brings in a picture as the question's figure (importFigureFile), under
     // a file name that neither the test nor its folder uses. The result says
@@ -142,6 +163,9 @@ public:
 
     // Whether the edits that the limits may refuse would be taken now.
     bool canInsertQuestion() const;
+    bool canDuplicateQuestion(int q) const;
+    // Whether the mime data carries questions that the test has room for.
+    bool canPaste(const QMimeData &mime) const;
     bool canRemoveQuestion() const;
     bool canInsertAnswer(int q) const;
     bool canRemoveAnswer(int q) const;
@@ -184,6 +208,10 @@ private:
     };
 
     bool edit(const EditStep &step, const Edit &change);
+    // Inserts questions at `at` as one step.
+    bool insertQuestions(int at, const std::vector<EditorQuestion> &questions, const QString &stepText,
+        const DocumentChange &undone);
+    bool canInsertQuestions(qsizetype count) const;
     std::optional<EditorDocument> edited(const Edit &change) const;
     bool editQuestion(int q, const EditStep &step, const std::function<bool(EditorQuestion &)> &change);
     // Takes `document` as the test, checks it again and tells the views.

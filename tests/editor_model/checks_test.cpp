@@ -60,26 +60,24 @@ INSTANTIATE_TEST_SUITE_P(Settings, FaultPlace,
                           { Field::Settings, -1, -1 }, "Настройките трябва да са 6 реда, а са 5." },
         BrokenCase { "SwitchOfTwo", [](BankFile &b) { b.settings = Fixture::settings('0', '0', '2'); },
             { Field::Settings, -1, 4 },
-            "Настройки, ред 5 „Дава описание - 2“: последният знак трябва да е 0 (изключено) или 1 "
-            "(включено), а е „2“." },
+            "Редът за решенията в прегледа „Дава описание - 2“: последният знак трябва да е 0 (изключено) "
+            "или 1 (включено), а е „2“." },
         BrokenCase { "EmptyTitle", [](BankFile &b) { b.settings[3].clear(); }, { Field::Settings, -1, 3 },
-            "Настройки, ред 4: липсва заглавието на теста или е само от интервали." },
+            "Липсва заглавието на теста или е само от интервали." },
         BrokenCase { "TitleCutAtALineBreak", [](BankFile &b) { b.settings[3] = u"Ъгли\nи триъгълници"_s; },
             { Field::Settings, -1, 3 },
-            "Настройки, ред 4: заглавието е дълго 18 знака, а на реда за заглавие в прозореца се побират "
-            "първите "
-            "4 знака, до „Ъгли“." },
+            "Заглавието на теста е дълго 18 знака, а на реда за заглавие в прозореца се побират първите 4 "
+            "знака, до „Ъгли“." },
         BrokenCase { "HeadingWithABell", [](BankFile &b) { b.settings[0] += QChar(0x07); },
             { Field::Settings, -1, 0 },
-            "Настройки, ред 1: управляващ знак U+0007 на позиция 29; в текст са позволени само нов ред и "
-            "табулация." },
+            "Първият ред на настройките: управляващ знак на позиция 29; в текст са позволени само нов ред "
+            "и табулация." },
         BrokenCase { "NoteWithADirectionMark",
             [](BankFile &b) {
                 b.note = { u"ред"_s, u"\u061Cбележка"_s };
             },
             { Field::Note, -1, 1 },
-            "Бележка, ред 2: знак за посока на писането U+061C на позиция 1; с него прозорецът показва "
-            "текста в "
+            "Бележка, ред 2: знак за посока на писането на позиция 1; с него прозорецът показва текста в "
             "друг ред, а не както е записан." }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -105,18 +103,20 @@ INSTANTIATE_TEST_SUITE_P(Questions, FaultPlace,
             { Field::Answer, 0, 2 }, "Въпрос №1, отговор 3: отговорът е празен или само от интервали." },
         BrokenCase { "AnswersAlike", [](BankFile &b) { b.questions[3].answers[3] = u"a1 "_s; },
             { Field::Answer, 3, 3 },
-            "Въпрос №4: отговор 1 „a1“ и отговор 4 „a1 “ изглеждат еднакво, но на позиция 3 отговор 4 има "
-            "U+0020, а отговор 1 – нищо." },
+            "Въпрос №4: отговор 1 „a1“ и отговор 4 „a1 “ изглеждат еднакво, но отговор 4 има интервал в "
+            "края." },
+        BrokenCase { "SameAnswerTwice", [](BankFile &b) { b.questions[3].answers[3] = u"a1"_s; },
+            { Field::Answer, 3, 3 },
+            "Въпрос №4: отговор 4 „a1“ е същият като отговор 1; ученикът не може да ги различи." },
         BrokenCase { "NoKey", [](BankFile &b) { b.questions[2].key.reset(); }, { Field::Key, 2, -1 },
-            "Въпрос №3: липсва верният отговор (key)." },
+            "Въпрос №3: липсва верният отговор." },
         BrokenCase { "KeyOfNoAnswer", [](BankFile &b) { b.questions[0].key = u"a2 "_s; },
             { Field::Key, 0, -1 },
             "Въпрос №1: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите; изглежда "
-            "като "
-            "отговор 2 „a2“, но на позиция 3 верният отговор има U+0020, а отговорът – нищо." },
+            "като отговор 2 „a2“, но верният отговор има интервал в края." },
         BrokenCase { "ExplanationLineOfAJoiner",
             [](BankFile &b) { b.questions[3].explanation[1] = u"\u2060"_s; }, { Field::Explanation, 3, 1 },
-            "Въпрос №4, обяснение, ред 2: няма нито един видим знак, а само U+2060." }),
+            "Въпрос №4, решение, ред 2: няма нито един видим знак, а само невидим знак." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Figures, FaultPlace,
@@ -155,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, FaultPlace,
             "цифри, „-“, „_“ и „.“, без „.“ в началото." },
         BrokenCase { "NoWordsForIt", [](BankFile &b) { b.questions[1].figureText.clear(); },
             { Field::FigureText, 1, -1 },
-            "Въпрос №2: чертежът „figure.jpg“ няма описание с думи (figureText) за ученик, който не вижда "
-            "чертежа." }),
+            "Въпрос №2: чертежът „figure.jpg“ няма описание с думи за ученик, който не вижда чертежа." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The faults follow the teacher's typing, and a fault's message names the
@@ -204,7 +203,7 @@ TEST(LiveFaults, OfANewTestNameWhatIsMissing)
 {
     EditorModel model;
     EXPECT_EQ(model.exportBlockers(),
-        (QStringList { u"Настройки, ред 4: липсва заглавието на теста или е само от интервали."_s,
+        (QStringList { u"Липсва заглавието на теста или е само от интервали."_s,
             u"Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 1."_s }));
 }
 
@@ -215,9 +214,8 @@ TEST(LiveWarnings, StandBesideTheirFields)
     EditorFixture::OpenTest test(bank);
     EXPECT_TRUE(test.model.canExport());
     EXPECT_EQ(test.model.warningsAt({ Field::FigureText, 3, -1 }),
-        QStringList {
-            u"Въпрос №4: има описание на чертеж (figureText), но няма чертеж (figure); описанието няма "
-            "да се използва."_s });
+        QStringList { u"Въпрос №4: описанието на чертежа няма да се използва, защото въпросът няма чертеж; "
+                      "добавете чертеж или изтрийте описанието."_s });
     test.model.removeQuestion(0);
     EXPECT_EQ(test.model.warningsAt({ Field::Bank, -1, -1 }),
         QStringList {

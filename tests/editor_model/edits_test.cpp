@@ -134,7 +134,34 @@ INSTANTIATE_TEST_SUITE_P(Questions, Edit,
             listChange(1), listChange(3), "Преместване на въпрос №4 на място 2" },
         EditCase { "Text", [](EditorModel &m) { return m.setQuestionText(2, u"Колко е ъгъл x?"_s); },
             [](EditorDocument &d) { at(d, 2).text = u"Колко е ъгъл x?"_s; }, questionChange(2),
-            questionChange(2), "Текст на въпрос №3" }),
+            questionChange(2), "Текст на въпрос №3" },
+        EditCase { "Duplicate", [](EditorModel &m) { return m.duplicateQuestion(2); },
+            [](EditorDocument &d) { d.questions.insert(d.questions.begin() + 3, at(d, 2)); }, listChange(3),
+            listChange(2), "Копие на въпрос №3" },
+        EditCase { "DuplicateWithFigure",
+            [](EditorModel &m) { return m.duplicateQuestion(EditorFixture::kFigureQuestion); },
+            [](EditorDocument &d) {
+                EditorQuestion copy = at(d, EditorFixture::kFigureQuestion);
+                copy.figure.fileName = u"figure-2.jpg"_s;
+                d.questions.insert(d.questions.begin() + EditorFixture::kFigureQuestion + 1, copy);
+            },
+            listChange(EditorFixture::kFigureQuestion + 1), listChange(EditorFixture::kFigureQuestion),
+            "Копие на въпрос №2" },
+        EditCase { "PasteOneFirst",
+            [](EditorModel &m) { return m.pasteQuestions(0, *m.copyQuestions({ 3 })); },
+            [](EditorDocument &d) { d.questions.insert(d.questions.begin(), at(d, 3)); }, listChange(0),
+            listChange(0), "Поставяне на въпрос №1" },
+        EditCase { "PasteTwoLast",
+            [](EditorModel &m) {
+                return m.pasteQuestions(4, *m.copyQuestions({ 2, 1 }));
+            },
+            [](EditorDocument &d) {
+                EditorQuestion drawn = at(d, 1);
+                drawn.figure.fileName = u"figure-2.jpg"_s;
+                d.questions.push_back(at(d, 2));
+                d.questions.push_back(drawn);
+            },
+            listChange(4), listChange(3), "Поставяне на въпроси №5–6" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Answers, Edit,
@@ -188,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(FigureAndExplanation, Edit,
     [](const auto &info) { return std::string(info.param.name); });
 
 // Edits at the limits of a test, or at an index it does not have. A test
-// written by hand may be outside the limits, and then only edits that bring
-// it closer are taken.
+// being written, or written by hand, may be outside the limits, and then
+// only edits that take it further out are refused.
 struct LimitCase
 {
     const char *name;
@@ -262,9 +289,63 @@ INSTANTIATE_TEST_SUITE_P(Counts, EditAtTheLimits,
         LimitCase { "ThirdQuestionToTwoWrittenByHand", [](BankFile &b) { b.questions.resize(2); },
             [](EditorModel &m) { return m.insertQuestion(2); },
             [](const EditorModel &m) { return m.canInsertQuestion(); }, true },
+        // A new test is below the limits until its third question: the
+        // fields of its first two are edited all the same.
+        LimitCase { "TextOfTheOnlyQuestion", [](BankFile &b) { b.questions.resize(1); },
+            [](EditorModel &m) { return m.setQuestionText(0, u"Колко е ъгълът?"_s); }, nullptr, true },
+        LimitCase { "KeyOfTheOnlyQuestion", [](BankFile &b) { b.questions.resize(1); },
+            [](EditorModel &m) { return m.setKey(0, 2); }, nullptr, true },
+        LimitCase { "AnswerOfTheSecondOfTwoWithoutTheCopy",
+            [](BankFile &b) {
+                b.questions.resize(2);
+                b.settings = Fixture::settings('0', '0');
+            },
+            [](EditorModel &m) { return m.setAnswerText(1, 0, u"30°"_s); }, nullptr, true },
         LimitCase { "ThirtiethQuestion", [](BankFile &b) { b.questions.resize(29, b.questions[0]); },
             [](EditorModel &m) { return m.insertQuestion(0); },
             [](const EditorModel &m) { return m.canInsertQuestion(); }, false },
+        LimitCase { "ThirtiethQuestionAsACopy", [](BankFile &b) { b.questions.resize(29, b.questions[0]); },
+            [](EditorModel &m) { return m.duplicateQuestion(28); },
+            [](const EditorModel &m) { return m.canDuplicateQuestion(28); }, false },
+        LimitCase { "TwentyNinthQuestionAsACopy", [](BankFile &b) { b.questions.resize(28, b.questions[0]); },
+            [](EditorModel &m) { return m.duplicateQuestion(0); },
+            [](const EditorModel &m) { return m.canDuplicateQuestion(0); }, true },
+        LimitCase { "PastedBeyondTwentyNinePositions",
+            [](BankFile &b) {
+                b.questions.resize(27, b.questions[0]);
+                b.settings = Fixture::settings('0', '1');
+            },
+            [](EditorModel &m) {
+                return m.pasteQuestions(0, *m.copyQuestions({ 0, 1 }));
+            },
+            [](const EditorModel &m) {
+                return m.canPaste(*m.copyQuestions({ 0, 1 }));
+            },
+            false },
+        LimitCase { "PastedUpToTwentyNinePositions",
+            [](BankFile &b) {
+                b.questions.resize(26, b.questions[0]);
+                b.settings = Fixture::settings('0', '1');
+            },
+            [](EditorModel &m) {
+                return m.pasteQuestions(26, *m.copyQuestions({ 0, 1 }));
+            },
+            [](const EditorModel &m) {
+                return m.canPaste(*m.copyQuestions({ 0, 1 }));
+            },
+            true },
+        // Pasted into a new test, questions are taken one by one as typed ones
+        // are, before the test has the least it may have.
+        LimitCase { "PastedIntoAnEmptyTest", [](BankFile &b) { b.questions.clear(); },
+            [](EditorModel &m) {
+                EditorFixture::OpenTest source;
+                return m.pasteQuestions(0, *source.model.copyQuestions({ 0 }));
+            },
+            [](const EditorModel &m) {
+                EditorFixture::OpenTest source;
+                return m.canPaste(*source.model.copyQuestions({ 0 }));
+            },
+            true },
         LimitCase { "GuessingCheckOnWithTwentyNineQuestions",
             [](BankFile &b) { b.questions.resize(29, b.questions[0]); },
             [](EditorModel &m) { return m.setSwitch(Switch::GuessingCheck, true); },
@@ -289,7 +370,14 @@ INSTANTIATE_TEST_SUITE_P(Indices, EditAtTheLimits,
         LimitCase { "AnswerMovedBeyondTheEnd", [](BankFile &) {},
             [](EditorModel &m) { return m.moveAnswer(0, 3, 4); }, nullptr, false },
         LimitCase { "KeyBeyondTheAnswers", [](BankFile &) {}, [](EditorModel &m) { return m.setKey(0, 4); },
-            nullptr, false }),
+            nullptr, false },
+        LimitCase { "NoSuchQuestionToCopy", [](BankFile &) {},
+            [](EditorModel &m) { return m.duplicateQuestion(4); },
+            [](const EditorModel &m) { return m.canDuplicateQuestion(4); }, false },
+        LimitCase { "PastedBeyondTheEnd", [](BankFile &) {},
+            [](EditorModel &m) { return m.pasteQuestions(5, *m.copyQuestions({ 0 })); }, nullptr, false },
+        LimitCase { "PastedBeforeTheStart", [](BankFile &) {},
+            [](EditorModel &m) { return m.pasteQuestions(-1, *m.copyQuestions({ 0 })); }, nullptr, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(EditUnchanged, LeavesNothingToUndo)

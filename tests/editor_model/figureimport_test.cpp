@@ -252,8 +252,7 @@ TEST(FigureImportedIntoATest, IsUndoneAndRedone)
     // A figure needs its words for a pupil who cannot see it.
     EXPECT_EQ(test.model.faultsAt({ BankPlace::Field::FigureText, 0, -1 }),
         QStringList {
-            u"Въпрос №1: чертежът „angle.jpg“ няма описание с думи (figureText) за ученик, който не "
-            "вижда чертежа."_s });
+            u"Въпрос №1: чертежът „angle.jpg“ няма описание с думи за ученик, който не вижда чертежа."_s });
 
     test.model.undoStack()->undo();
     EXPECT_EQ(test.model.document(), before);

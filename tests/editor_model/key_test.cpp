@@ -86,13 +86,28 @@ INSTANTIATE_TEST_SUITE_P(Removed, KeyAmongAnswers,
 TEST(KeyOfARemovedAnswer, IsAFaultUntilOneIsChosen)
 {
     EditorFixture::OpenTest test;
+    ASSERT_TRUE(test.model.isKey(0, 1));
     test.model.removeAnswer(0, 1);
-    EXPECT_EQ(
-        test.model.faultsAt(kKeyOfFirst), QStringList { u"Въпрос №1: липсва верният отговор (key)."_s });
+    for (int a = EditorQuestion::kNoKey; a < 3; ++a)
+        EXPECT_FALSE(test.model.isKey(0, a)) << a;
+    EXPECT_EQ(test.model.faultsAt(kKeyOfFirst), QStringList { u"Въпрос №1: липсва верният отговор."_s });
     EXPECT_FALSE(test.model.canExport());
     test.model.undoStack()->undo();
     EXPECT_EQ(test.model.question(0).key, 1);
     EXPECT_TRUE(test.model.canExport()) << test.model.exportBlockers().join(u'\n').toStdString();
+}
+
+// The window asks before it removes an answer, to say that the key goes with
+// it; an answer or a question the test does not have is no key.
+TEST(KeyOfARemovedAnswer, IsToldBeforehand)
+{
+    EditorFixture::OpenTest test;
+    EXPECT_FALSE(test.model.isKey(0, 0));
+    EXPECT_FALSE(test.model.isKey(0, 4));
+    EXPECT_FALSE(test.model.isKey(4, 1));
+    test.model.setKey(0, 3);
+    EXPECT_TRUE(test.model.isKey(0, 3));
+    EXPECT_FALSE(test.model.isKey(0, 1));
 }
 
 // A key written by hand that matches no answer is not changed behind the
@@ -154,7 +169,8 @@ TEST_F(UnmatchedKey, IsTakenWhenAnAnswerComesToMatchIt)
     EXPECT_EQ(test.model.bankFile().questions.front().key, u"108°!"_s);
 }
 
-// Answers given twice are the same answer to the run: the key is the first.
+// Answers given twice are the same answer to the run: the key is the first,
+// and the later one is refused, since the pupil cannot tell the two apart.
 TEST(KeyOfRepeatedAnswers, IsTheFirstOfThem)
 {
     BankFile bank = EditorFixture::smallBank();
@@ -162,8 +178,9 @@ TEST(KeyOfRepeatedAnswers, IsTheFirstOfThem)
     bank.questions[0].key = u"a3"_s;
     EditorFixture::OpenTest test(bank);
     EXPECT_EQ(test.model.question(0).key, 1);
-    EXPECT_EQ(test.model.warningsAt({ BankPlace::Field::Answer, 0, 2 }),
-        QStringList { u"Въпрос №1: отговор 3 е същият като отговор 2 („a3“)."_s });
+    EXPECT_EQ(test.model.faultsAt({ BankPlace::Field::Answer, 0, 2 }),
+        QStringList {
+            u"Въпрос №1: отговор 3 „a3“ е същият като отговор 2; ученикът не може да ги различи."_s });
 }
 
 } // namespace

@@ -167,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnopenedTest,
     ::testing::Values(Unopened { "NotJson", "ъгъл",
                           "bank.json, ред 1, знак 1: очаква се стойност (текст в кавички, "
                           "число, списък [ ] или обект { }), а е „ъ“." },
-        Unopened {
-            "NoQuestions", "{\"settings\": []}", "bank.json: липсва списъкът с въпроси (questions)." }),
+        Unopened { "NoQuestions", "{\"settings\": []}", "bank.json: липсва списъкът с въпроси." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OpenedTest, NeedsBankJson)
