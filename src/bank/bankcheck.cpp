@@ -7,7 +7,6 @@
 #include "bank/textcharacters.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -16,14 +15,6 @@ namespace Velt {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The last character whole, a character beyond U+FFFF being two units.
-QString lastCharacter(const QString &text)
-{
-    const bool pair
-        = text.size() > 1 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate();
-    return text.right(pair ? 2 : 1);
-}
 
 bool isBlank(const QString &text)
 {
@@ -58,16 +49,15 @@ BankPlace placeOf(BankPlace::Field field, int question = -1, qsizetype row = -1)
     return { field, question, static_cast<int>(row) };
 }
 
-// The first character that `forbidden` picks, named in `fault` by its label,
-// number and position.
+// The first character that `forbidden` picks, told in `fault` by the label
+// of its text and its position.
 template<typename Forbidden>
 void reportFirst(const QList<uint> &characters, Forbidden forbidden, const QString &fault,
     const Target &target, Faults &faults)
 {
     const auto found = std::find_if(characters.cbegin(), characters.cend(), forbidden);
     if (found != characters.cend())
-        faults.append({ target.place,
-            fault.arg(target.label, codePointName(*found)).arg(found - characters.cbegin() + 1) });
+        faults.append({ target.place, fault.arg(target.label).arg(found - characters.cbegin() + 1) });
 }
 
 // Checks what every text of the bank must keep, whatever it is for.
@@ -77,10 +67,10 @@ void checkText(const QString &text, const Target &target, Faults &faults)
     using namespace BankLimits;
     const QList<uint> characters = text.toUcs4();
     reportFirst(characters, isForbiddenControl,
-        u"%1: управляващ знак %2 на позиция %3; в текст са позволени само нов ред и табулация."_s, target,
+        u"%1: управляващ знак на позиция %2; в текст са позволени само нов ред и табулация."_s, target,
         faults);
     reportFirst(characters, isBidiControl,
-        u"%1: знак за посока на писането %2 на позиция %3; с него прозорецът показва текста в "
+        u"%1: знак за посока на писането на позиция %2; с него прозорецът показва текста в "
         "друг ред, а не както е записан."_s,
         target, faults);
     if (characters.size() > kMaxTextLength) {
@@ -111,11 +101,39 @@ QString rowLabel(const QString &label, qsizetype row)
     return u"%1, ред %2"_s.arg(label).arg(row + 1);
 }
 
-// The lines of the settings or of the note, each checked as a text.
-void checkTexts(const QStringList &texts, const QString &label, BankPlace::Field field, Faults &faults)
+// A settings line by what it does, as the editor shows it; only a line past
+// the six, which does nothing, by its number.
+QString settingsLabel(qsizetype row)
 {
-    for (qsizetype row = 0; row < texts.size(); ++row)
-        checkText(texts.at(row), { rowLabel(label, row), placeOf(field, -1, row) }, faults);
+    switch (row) {
+    case 0:
+        return u"Първият ред на настройките"_s;
+    case SettingsRow::kPhraseMode:
+        return u"Редът за режима на фраза"_s;
+    case SettingsRow::kGuessingCheck:
+        return u"Редът за проверката за налучкване"_s;
+    case SettingsRow::kTitle:
+        return u"Заглавието на теста"_s;
+    case SettingsRow::kExplanations:
+        return u"Редът за решенията в прегледа"_s;
+    case SettingsRow::kReviewButtons:
+        return u"Редът за бутоните „Напред“ и „Назад“ в прегледа"_s;
+    default:
+        return rowLabel(u"Настройки"_s, row);
+    }
+}
+
+QString noteLabel(qsizetype row)
+{
+    return rowLabel(u"Бележка"_s, row);
+}
+
+// The lines of the settings or of the note, each checked as a text.
+template<typename Label>
+void checkLines(const QStringList &lines, Label label, BankPlace::Field field, Faults &faults)
+{
+    for (qsizetype row = 0; row < lines.size(); ++row)
+        checkText(lines.at(row), { label(row), placeOf(field, -1, row) }, faults);
 }
 
 // A text with nothing to see leaves an empty box. Its characters are named,
@@ -125,16 +143,8 @@ void checkVisible(const QString &text, const Target &target, Faults &faults)
     const QList<uint> characters = text.toUcs4();
     if (std::any_of(characters.cbegin(), characters.cend(), isVisible))
         return;
-    QSet<uint> seen;
-    QList<uint> distinct;
-    for (const uint c : characters) {
-        if (!seen.contains(c)) {
-            seen.insert(c);
-            distinct << c;
-        }
-    }
     faults.append({ target.place,
-        u"%1: няма нито един видим знак, а само %2."_s.arg(target.label, codePointNames(distinct)) });
+        u"%1: няма нито един видим знак, а само %2."_s.arg(target.label, characterKinds(characters)) });
 }
 
 // A text that is empty or only blanks has a message of its own kind, made
@@ -153,12 +163,11 @@ void checkTitle(const QStringList &settings, Faults &faults)
 {
     if (settings.size() <= SettingsRow::kTitle)
         return;
-    const Target target { rowLabel(u"Настройки"_s, SettingsRow::kTitle),
+    const Target target { settingsLabel(SettingsRow::kTitle),
         placeOf(BankPlace::Field::Settings, -1, SettingsRow::kTitle) };
     checkShown(
         settings.at(SettingsRow::kTitle), target,
-        [&target] { return u"%1: липсва заглавието на теста или е само от интервали."_s.arg(target.label); },
-        faults);
+        [] { return u"Липсва заглавието на теста или е само от интервали."_s; }, faults);
 }
 
 // A switch ending in 2 to 9 turns on only the features that ask for a value
@@ -173,30 +182,43 @@ void checkSwitches(const QStringList &settings, Faults &faults)
         const QString &line = settings.at(row);
         if (line.endsWith(u'0') || line.endsWith(u'1'))
             continue;
-        const QString last = line.isEmpty() ? u"редът е празен"_s : u"е "_s + quotedText(lastCharacter(line));
+        const QString last
+            = line.isEmpty() ? u"редът е празен"_s : u"е "_s + characterSequence(line.toUcs4().last(1));
         faults.append({ placeOf(BankPlace::Field::Settings, -1, row),
-            u"Настройки, ред %1 %2: последният знак трябва да е 0 (изключено) или 1 "
-            "(включено), а %3."_s.arg(row + 1)
-                .arg(quotedText(line), last) });
+            u"%1 %2: последният знак трябва да е 0 (изключено) или 1 (включено), а %3."_s.arg(
+                settingsLabel(row), quotedText(line), last) });
     }
 }
 
-QString namesOrNothing(const QList<uint> &characters)
+// " в края", " на позиция 3": where the texts part, as the teacher finds it;
+// nothing when they differ whole.
+QString differencePlace(const TextDifference &difference)
 {
-    return characters.isEmpty() ? u"нищо"_s : codePointNames(characters);
+    const bool atStart = difference.position == 0;
+    const bool atEnd = difference.sameEnd == 0;
+    if (atStart && atEnd)
+        return QString();
+    if (atStart)
+        return u" в началото"_s;
+    if (atEnd)
+        return u" в края"_s;
+    return u" на позиция %1"_s.arg(difference.position + 1);
 }
 
-// Where a text parts from one it looks like: "на позиция 6 отговор 2 има
-// U+0020 U+0020, а отговор 1 – нищо". The text that has characters there is
-// named first.
+// Where a text parts from one it looks like: "отговор 4 има два интервала в
+// края", "отговор 2 има „и“ и отделен знак върху буквата на позиция 3, а
+// отговор 1 – „й“". The text that has characters there is named first.
 QString differencePhrase(
     const QString &text, const QString &name, const QString &other, const QString &otherName)
 {
     const TextDifference difference = differenceOf(text, other);
     if (difference.onlyFirst.isEmpty() && !difference.onlySecond.isEmpty())
         return differencePhrase(other, otherName, text, name);
-    return u"на позиция %1 %2 има %3, а %4 – %5"_s.arg(difference.position + 1)
-        .arg(name, codePointNames(difference.onlyFirst), otherName, namesOrNothing(difference.onlySecond));
+    const QString has
+        = u"%1 има %2%3"_s.arg(name, characterSequence(difference.onlyFirst), differencePlace(difference));
+    if (difference.onlySecond.isEmpty())
+        return has;
+    return u"%1, а %2 – %3"_s.arg(has, otherName, characterSequence(difference.onlySecond));
 }
 
 QStringList lookAlikeForms(const QStringList &texts)
@@ -208,20 +230,27 @@ QStringList lookAlikeForms(const QStringList &texts)
     return forms;
 }
 
-// Two answers drawn alike but not equal: the pupil sees one answer twice, and
-// at most one of the two matches the key. Exact repeats both match alike and
-// are only warned of (bankWarnings). Answers with nothing to see are refused
-// on their own. The fault stands beside the later of the two.
-void checkLookAlikeAnswers(
+// Two answers that the pupil sees as one answer twice and cannot tell apart:
+// the same text given twice, or two texts drawn alike, at most one of which
+// matches the key. Answers with nothing to see are refused on their own. The
+// fault stands beside the later of the two.
+void checkAnswersApart(
     const QStringList &answers, const QStringList &forms, const QString &label, int q, Faults &faults)
 {
-    QSet<QString> texts;
+    QHash<QString, qsizetype> firstOfText;
     QHash<QString, qsizetype> firstOfForm;
     for (qsizetype row = 0; row < answers.size(); ++row) {
         const QString &answer = answers.at(row);
-        if (forms.at(row).isEmpty() || texts.contains(answer))
+        if (forms.at(row).isEmpty())
             continue;
-        texts.insert(answer);
+        const auto same = firstOfText.constFind(answer);
+        if (same != firstOfText.cend()) {
+            faults.append({ placeOf(BankPlace::Field::Answer, q, row),
+                u"%1: отговор %2 %3 е същият като отговор %4; ученикът не може да ги различи."_s.arg(
+                    label, QString::number(row + 1), quotedText(answer), QString::number(*same + 1)) });
+            continue;
+        }
+        firstOfText.insert(answer, row);
         const auto first = firstOfForm.constFind(forms.at(row));
         if (first == firstOfForm.cend()) {
             firstOfForm.insert(forms.at(row), row);
@@ -236,7 +265,8 @@ void checkLookAlikeAnswers(
     }
 }
 
-// "; изглежда като отговор 2 „a2“, но …" when the key looks like an answer,
+// "; изглежда като отговор 2 „a2“, но верният отговор има интервал в края"
+// when the key looks like an answer,
 // so that the teacher sees the difference that the window hides.
 QString lookAlikeHint(const QString &key, const QStringList &answers, const QStringList &forms)
 {
@@ -253,12 +283,12 @@ void checkKey(
 {
     const BankPlace place = placeOf(BankPlace::Field::Key, q);
     if (!question.key) {
-        faults.append({ place, u"%1: липсва верният отговор (key)."_s.arg(label) });
+        faults.append({ place, u"%1: липсва верният отговор."_s.arg(label) });
         return;
     }
     const QString &key = *question.key;
     if (key.isEmpty()) {
-        faults.append({ place, u"%1: верният отговор (key) е празен."_s.arg(label) });
+        faults.append({ place, u"%1: верният отговор е празен."_s.arg(label) });
         return;
     }
     // A key that matches no answer makes the question impossible to answer
@@ -280,8 +310,8 @@ void checkFigureText(const BankQuestion &question, const QString &label, int q, 
         checkShown(
             question.figureText, target,
             [&] {
-                return u"%1: чертежът %2 няма описание с думи (figureText) за ученик, който не "
-                       "вижда чертежа."_s.arg(label, quotedName(question.figureFile));
+                return u"%1: чертежът %2 няма описание с думи за ученик, който не вижда чертежа."_s.arg(
+                    label, quotedName(question.figureFile));
             },
             faults);
     checkText(question.figureText, target, faults);
@@ -352,10 +382,10 @@ void checkQuestion(const BankQuestion &question, int q, bool phraseMode, Faults 
         checkText(question.answers.at(row), answer, faults);
     }
     const QStringList forms = lookAlikeForms(question.answers);
-    checkLookAlikeAnswers(question.answers, forms, label, q, faults);
+    checkAnswersApart(question.answers, forms, label, q, faults);
     checkKey(question, forms, label, q, faults);
     checkFigureText(question, label, q, faults);
-    checkExplanation(question.explanation, u"%1, обяснение"_s.arg(label), q, faults);
+    checkExplanation(question.explanation, u"%1, решение"_s.arg(label), q, faults);
 
     if (phraseMode && !question.text.contains(u'_'))
         faults.append({ text.place,
@@ -385,9 +415,9 @@ QList<BankFault> placedBankFaults(const BankFile &bank)
     Faults faults;
     checkSettingsRows(bank, faults);
     checkSwitches(bank.settings, faults);
-    checkTexts(bank.settings, u"Настройки"_s, BankPlace::Field::Settings, faults);
+    checkLines(bank.settings, settingsLabel, BankPlace::Field::Settings, faults);
     checkTitle(bank.settings, faults);
-    checkTexts(bank.note, u"Бележка"_s, BankPlace::Field::Note, faults);
+    checkLines(bank.note, noteLabel, BankPlace::Field::Note, faults);
     checkRunCount(bank, faults);
 
     const bool phraseMode = readSettings(bank.settings).phraseMode;
@@ -418,22 +448,8 @@ QList<BankFault> placedBankWarnings(const BankFile &bank)
         const BankQuestion &question = bank.questions.at(q);
         if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
             warnings.append({ placeOf(BankPlace::Field::FigureText, q),
-                u"%1: има описание на чертеж (figureText), но няма чертеж (figure); "
-                "описанието няма да се използва."_s.arg(questionLabel(q)) });
-        const QStringList &answers = question.answers;
-        QHash<QString, qsizetype> firstRow;
-        for (qsizetype row = 0; row < answers.size(); ++row) {
-            const auto first = firstRow.constFind(answers.at(row));
-            if (first == firstRow.cend()) {
-                firstRow.insert(answers.at(row), row);
-                continue;
-            }
-            warnings.append({ placeOf(BankPlace::Field::Answer, q, row),
-                u"%1: отговор %2 е същият като отговор %3 (%4)."_s.arg(questionLabel(q))
-                    .arg(row + 1)
-                    .arg(*first + 1)
-                    .arg(quotedText(answers.at(row))) });
-        }
+                u"%1: описанието на чертежа няма да се използва, защото въпросът няма чертеж; добавете "
+                "чертеж или изтрийте описанието."_s.arg(questionLabel(q)) });
     }
     return warnings;
 }

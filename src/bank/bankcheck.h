@@ -40,7 +40,8 @@ struct BankPlace
 struct BankFault
 {
     BankPlace place;
-    // In Bulgarian, naming the field as a teacher finds it in bank.json.
+    // In Bulgarian, naming the field and the characters as a teacher knows
+    // them from the editor, not as bank.json spells them.
     QString message;
 
     friend bool operator==(const BankFault &, const BankFault &) = default;
@@ -66,8 +67,8 @@ QList<BankFault> placedBankFaults(const BankFile &bank);
 // mean, and the build has done it for the bank it compiles in.
 QStringList checkRunShape(const BankFile &bank);
 
-// What a run copes with but a teacher most likely did not mean, such as two
-// identical answers in one question.
+// What a run copes with but a teacher most likely did not mean, such as the
+// description of a figure that the question does not have; worded as advice.
 QStringList bankWarnings(const BankFile &bank);
 
 // The warnings of bankWarnings, each with the field it stands beside.

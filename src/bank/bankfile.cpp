@@ -101,8 +101,8 @@ QStringList readTexts(const JsonNode *node, const QString &what, QStringList &fa
 void readFigureOf(BankQuestion &question, const JsonNode &figure, const QString &label, int q,
     const QDir &folder, FigureReading reading, QStringList &faults)
 {
-    if (!readText(figure, question.figureFile, u"%1: чертежът (figure) трябва да е име на файл (%2)."_s,
-            label, faults))
+    if (!readText(
+            figure, question.figureFile, u"%1: чертежът трябва да е име на файл (%2)."_s, label, faults))
         return;
     const QString nameFault = figureNameFault(question.figureFile);
     if (!nameFault.isEmpty()) {
@@ -136,7 +136,7 @@ BankQuestion readQuestion(
 
     if (const JsonNode *key = fieldOf(node, u"key"_s)) {
         QString keyText;
-        if (readText(*key, keyText, u"%1: верният отговор (key) не е текст (%2)."_s, label, faults))
+        if (readText(*key, keyText, u"%1: верният отговор не е текст (%2)."_s, label, faults))
             question.key = keyText;
     }
 
@@ -144,10 +144,10 @@ BankQuestion readQuestion(
         readFigureOf(question, *figure, label, q, folder, reading, faults);
 
     if (const JsonNode *figureText = fieldOf(node, u"figureText"_s))
-        readText(*figureText, question.figureText,
-            u"%1: описанието на чертежа (figureText) не е текст (%2)."_s, label, faults);
+        readText(
+            *figureText, question.figureText, u"%1: описанието на чертежа не е текст (%2)."_s, label, faults);
 
-    question.explanation = readTexts(fieldOf(node, u"explanation"_s), u"%1, обяснение"_s.arg(label), faults);
+    question.explanation = readTexts(fieldOf(node, u"explanation"_s), u"%1, решение"_s.arg(label), faults);
     return question;
 }
 
@@ -176,7 +176,7 @@ void readRoot(const JsonNode &root, const QDir &folder, FigureReading reading, B
 
     const JsonNode *questions = fieldOf(root, u"questions"_s);
     if (!questions || questions->kind != JsonNode::Kind::Array) {
-        read.faults << u"%1: липсва списъкът с въпроси (questions)."_s.arg(kBankFileName);
+        read.faults << u"%1: липсва списъкът с въпроси."_s.arg(kBankFileName);
         return;
     }
     for (std::size_t q = 0; q < questions->items.size(); ++q)

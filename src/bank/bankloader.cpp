@@ -7,7 +7,11 @@ namespace Velt {
 
 BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck)
 {
-    BankFileRead read = readBankFolder(folder);
+    return loadBank(readBankFolder(folder), folder, extraCheck);
+}
+
+BankLoad loadBank(const BankFileRead &read, const QString &folder, const ExtraBankCheck &extraCheck)
+{
     BankLoad load;
     load.faults = read.faults;
     load.warnings = read.warnings;

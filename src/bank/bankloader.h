@@ -19,7 +19,7 @@ struct BankLoad
     // Why there is no bank: every fault of the folder, in Bulgarian.
     QStringList faults;
     // What the teacher should look at even though the bank loads: unused
-    // files in the folder, answers given twice.
+    // files in the folder, a figure's description without the figure.
     QStringList warnings;
 };
 
@@ -29,6 +29,11 @@ using ExtraBankCheck = std::function<QStringList(const BankFile &)>;
 // Reads and checks a bank folder. A bank is returned only when it has no
 // fault at all, so that a run never starts on a bank it cannot hold.
 BankLoad loadBank(const QString &folder, const ExtraBankCheck &extraCheck = nullptr);
+
+// The same for a bank already read from `folder` by readBankFolder, so that
+// a caller that goes on with what it read reads the folder only once.
+BankLoad loadBank(
+    const BankFileRead &read, const QString &folder, const ExtraBankCheck &extraCheck = nullptr);
 
 // Reads the bank the build compiled into the program. The build has checked
 // it whole and refuses to compile in a bank with any fault, so the start

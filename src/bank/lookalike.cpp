@@ -31,6 +31,7 @@ TextDifference differenceOf(const QString &first, const QString &second)
     difference.position = prefix;
     difference.onlyFirst = a.mid(prefix, a.size() - prefix - suffix);
     difference.onlySecond = b.mid(prefix, b.size() - prefix - suffix);
+    difference.sameEnd = suffix;
     return difference;
 }
 

@@ -18,12 +18,13 @@ QString lookAlikeForm(const QString &text);
 
 // Where two different texts part: the characters from `position` (counted
 // from 0) that only the first has, and those that only the second has, up to
-// where they meet again at their ends.
+// where they meet again in the `sameEnd` characters both end with.
 struct TextDifference
 {
     qsizetype position = 0;
     QList<uint> onlyFirst;
     QList<uint> onlySecond;
+    qsizetype sameEnd = 0;
 };
 
 TextDifference differenceOf(const QString &first, const QString &second);

@@ -10,30 +10,38 @@ namespace Velt {
 // How the texts and names of a bank stand in the messages to the teacher.
 // Every character that shows nothing, or that a terminal would obey (U+001B
 // clears it, U+0000 cuts the message short, U+202E turns the rest of the line
-// around), is written by its number, so that the message shows the teacher
-// what the bank holds and nothing else.
+// around), is written by what a teacher calls it, so that the message shows
+// the teacher what the bank holds and nothing else.
 namespace MessageQuote {
 // A teacher recognises a text by its start and needs no more of it.
 constexpr qsizetype kTextShown = 60;
 // A name is shown whole so that it can be found in bank.json or the folder;
 // no file system keeps a longer file name.
 constexpr qsizetype kNameShown = 255;
-// Characters listed by number before the list is cut.
+// Characters named one after another before the list is cut.
 constexpr qsizetype kListed = 8;
 } // namespace MessageQuote
 
 // Whether a message may hold the character as it is: it draws something, or
-// it is a blank of the line. Any other is named by its number.
+// it is a blank of the line. Any other is named.
 bool showsAsItself(char32_t c);
 
-// "U+0007".
+// "U+0007": the number of a character, for the messages on the syntax of
+// bank.json, which speak of the file as it is written.
 QString codePointName(char32_t c);
 
-// "U+0020 U+0301": the characters, each by its number, the list cut after
-// kListed of them.
-QString codePointNames(std::span<const uint> characters);
+// "„и“ и отделен знак върху буквата", "два интервала": characters in their
+// order, those that show quoted and the rest by what a teacher calls them
+// ("знак за табулация", "невидим интервал"), each run of one kind counted;
+// cut after kListed of them.
+QString characterSequence(std::span<const uint> characters);
 
-// „ъгъл<U+200B>“: the text in Bulgarian quotes, cut after kTextShown characters.
+// "интервали и празен брайлов знак": the kinds of characters that draw
+// nothing a text is made of, each once, in the order they first come.
+QString characterKinds(std::span<const uint> characters);
+
+// „ъгъл<невидим интервал>“: the text in Bulgarian quotes, cut after
+// kTextShown characters.
 QString quotedText(const QString &text);
 
 // The same for a name from the bank (a field, a figure, a file of its

@@ -201,7 +201,7 @@ elseif(CASE STREQUAL "TitleOneCharacterTooLong")
     if(title STREQUAL fits)
       expect_build_passes(JustFits)
     else()
-      expect_build_fails(OneMore "Настройки, ред 4: заглавието е дълго 52 знака, а на реда за заглавие в "
+      expect_build_fails(OneMore "Заглавието на теста е дълго 52 знака, а на реда за заглавие в "
         "прозореца се побират първите 51 знака, до „…и в триъгълник и ром“.")
     endif()
   endforeach()

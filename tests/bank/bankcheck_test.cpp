@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, RefusedBank,
             "Въпрос №2: има 1 отговор, а трябва да са от 2 до 5." },
         BrokenBank { "SixAnswers", [](BankFile &b) { b.questions[4] = Fixture::question(u"Шест"_s, 6, 1); },
             "Въпрос №5: има 6 отговора, а трябва да са от 2 до 5." },
-        BrokenBank { "NoKey", [](BankFile &b) { b.questions[0].key.reset(); },
-            "Въпрос №1: липсва верният отговор (key)." },
+        BrokenBank {
+            "NoKey", [](BankFile &b) { b.questions[0].key.reset(); }, "Въпрос №1: липсва верният отговор." },
         BrokenBank { "FiveSettingsRows", [](BankFile &b) { b.settings.removeLast(); },
             "Настройките трябва да са 6 реда, а са 5." },
         BrokenBank { "PhraseWithoutBlank",
@@ -76,22 +76,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
             "Въпрос №1: верният отговор „108°“ не съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "KeyWithATrailingBlank", [](BankFile &b) { b.questions[2].key = u"a2 "_s; },
             "Въпрос №3: верният отговор „a2 “ не съвпада знак по знак с нито един от отговорите; изглежда "
-            "като отговор 2 „a2“, но на позиция 3 верният отговор има U+0020, а отговорът – нищо." },
+            "като отговор 2 „a2“, но верният отговор има интервал в края." },
         BrokenBank { "KeyWithALeadingNoBreakSpace",
             [](BankFile &b) { b.questions[2].key = QChar(0x00A0) + u"a2"_s; },
             "Въпрос №3: верният отговор „\u00A0a2“ не съвпада знак по знак с нито един от отговорите; "
-            "изглежда като отговор 2 „a2“, но на позиция 1 верният отговор има U+00A0, а отговорът – нищо." },
+            "изглежда като отговор 2 „a2“, но верният отговор има неразделящ интервал в началото." },
         BrokenBank { "KeyDecomposedBesideItsComposedAnswer",
             [](BankFile &b) {
                 b.questions[0].answers = { u"най-малък"_s, u"най-голям"_s };
                 b.questions[0].key = u"наи\u0306-голям"_s;
             },
             "Въпрос №1: верният отговор „наи\u0306-голям“ не съвпада знак по знак с нито един от отговорите; "
-            "изглежда като отговор 2 „най-голям“, но на позиция 3 верният отговор има U+0438 U+0306, а "
-            "отговорът – U+0439." },
+            "изглежда като отговор 2 „най-голям“, но верният отговор има „и“ и отделен знак върху буквата на "
+            "позиция 3, а отговорът – „й“." },
         BrokenBank { "KeyWithAZeroWidthSpace", [](BankFile &b) { b.questions[1].key = u"a\u200B2"_s; },
-            "Въпрос №2: верният отговор „a<U+200B>2“ не съвпада знак по знак с нито един от отговорите; "
-            "изглежда като отговор 2 „a2“, но на позиция 2 верният отговор има U+200B, а отговорът – нищо." },
+            "Въпрос №2: верният отговор „a<невидим интервал>2“ не съвпада знак по знак с нито един от "
+            "отговорите; изглежда като отговор 2 „a2“, но верният отговор има невидим интервал на позиция "
+            "2." },
         BrokenBank { "KeyInAnotherCase", [](BankFile &b) { b.questions[1].key = u"A2"_s; },
             "Въпрос №2: верният отговор „A2“ не съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "LongKeyIsShortenedInTheMessage",
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedBank,
             "„xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\U0001F600…“ не "
             "съвпада знак по знак с нито един от отговорите." },
         BrokenBank { "EmptyKey", [](BankFile &b) { b.questions[4].key = QString(); },
-            "Въпрос №5: верният отговор (key) е празен." }),
+            "Въпрос №5: верният отговор е празен." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
@@ -125,46 +126,46 @@ INSTANTIATE_TEST_SUITE_P(EmptyContent, RefusedBank,
 INSTANTIATE_TEST_SUITE_P(InvisibleTexts, RefusedBank,
     ::testing::Values(
         BrokenBank { "AnswerOfAZeroWidthSpace", [](BankFile &b) { b.questions[1].answers[0] = u"\u200B"_s; },
-            "Въпрос №2, отговор 1: няма нито един видим знак, а само U+200B." },
+            "Въпрос №2, отговор 1: няма нито един видим знак, а само невидим интервал." },
         BrokenBank { "AnswerOfAHangulFiller",
             [](BankFile &b) { b.questions[1].answers[2] = u"\u3164\u3164"_s; },
-            "Въпрос №2, отговор 3: няма нито един видим знак, а само U+3164." },
+            "Въпрос №2, отговор 3: няма нито един видим знак, а само празни корейски знаци." },
         BrokenBank { "AnswerOfANoncharacter", [](BankFile &b) { b.questions[3].answers[3] = u"\uFFFF"_s; },
-            "Въпрос №4, отговор 4: няма нито един видим знак, а само U+FFFF." },
+            "Въпрос №4, отговор 4: няма нито един видим знак, а само несъществуващ знак." },
         BrokenBank { "AnswerOfPrivateUseCharacters",
             [](BankFile &b) { b.questions[0].answers[0] = u"\uE000\uF8FF\U000F0000"_s; },
-            "Въпрос №1, отговор 1: няма нито един видим знак, а само U+E000 U+F8FF U+F0000." },
+            "Въпрос №1, отговор 1: няма нито един видим знак, а само знаци без общоприет вид." },
         BrokenBank { "AnswerOfAnUnassignedCharacter",
             [](BankFile &b) { b.questions[0].answers[2] = u"\u0378"_s; },
-            "Въпрос №1, отговор 3: няма нито един видим знак, а само U+0378." },
+            "Въпрос №1, отговор 3: няма нито един видим знак, а само несъществуващ знак." },
         BrokenBank { "KeyAndItsAnswerOfAZeroWidthSpace",
             [](BankFile &b) {
                 b.questions[4].answers[1] = u"\u200B"_s;
                 b.questions[4].key = u"\u200B"_s;
             },
-            "Въпрос №5, отговор 2: няма нито един видим знак, а само U+200B." },
+            "Въпрос №5, отговор 2: няма нито един видим знак, а само невидим интервал." },
         BrokenBank { "QuestionTextOfJoiners",
             [](BankFile &b) { b.questions[2].text = u"\u200B\u2060\u200B"_s; },
-            "Въпрос №3, текст: няма нито един видим знак, а само U+200B U+2060." },
+            "Въпрос №3, текст: няма нито един видим знак, а само невидими интервали и невидим знак." },
         BrokenBank { "QuestionTextOfBlanksAndABrailleBlank",
             [](BankFile &b) { b.questions[2].text = u" \u2800 "_s; },
-            "Въпрос №3, текст: няма нито един видим знак, а само U+0020 U+2800." },
+            "Въпрос №3, текст: няма нито един видим знак, а само интервали и празен брайлов знак." },
         BrokenBank { "ExplanationLineOfAWordJoiner",
             [](BankFile &b) {
                 b.questions[1].explanation = { u"първи"_s, u"\u2060"_s };
             },
-            "Въпрос №2, обяснение, ред 2: няма нито един видим знак, а само U+2060." },
+            "Въпрос №2, решение, ред 2: няма нито един видим знак, а само невидим знак." },
         BrokenBank { "ExplanationLineOfBlanks",
             [](BankFile &b) {
                 b.questions[1].explanation = { u"   "_s, u"втори"_s };
             },
-            "Въпрос №2, обяснение, ред 1: няма нито един видим знак, а само U+0020." },
+            "Въпрос №2, решение, ред 1: няма нито един видим знак, а само интервали." },
         BrokenBank { "TitleOfAFiller", [](BankFile &b) { b.settings[3] = u"\u3164"_s; },
-            "Настройки, ред 4: няма нито един видим знак, а само U+3164." },
+            "Заглавието на теста: няма нито един видим знак, а само празен корейски знак." },
         BrokenBank { "EmptyTitle", [](BankFile &b) { b.settings[3].clear(); },
-            "Настройки, ред 4: липсва заглавието на теста или е само от интервали." },
+            "Липсва заглавието на теста или е само от интервали." },
         BrokenBank { "TitleOfBlanks", [](BankFile &b) { b.settings[3] = u" \t "_s; },
-            "Настройки, ред 4: липсва заглавието на теста или е само от интервали." }),
+            "Липсва заглавието на теста или е само от интервали." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A direction mark lays a text out in another order than it is stored, so
@@ -176,21 +177,21 @@ INSTANTIATE_TEST_SUITE_P(BidiControls, RefusedBank,
                 b.questions[0].answers[1] = u"\u202E;°801"_s;
                 b.questions[0].key = u"\u202E;°801"_s;
             },
-            "Въпрос №1, отговор 2: знак за посока на писането U+202E на позиция 1; с него прозорецът показва "
+            "Въпрос №1, отговор 2: знак за посока на писането на позиция 1; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
         BrokenBank { "IsolateInTheQuestionText",
             [](BankFile &b) { b.questions[3].text = u"Ъгъл \u2067x\u2069 е?"_s; },
-            "Въпрос №4, текст: знак за посока на писането U+2067 на позиция 6; с него прозорецът показва "
+            "Въпрос №4, текст: знак за посока на писането на позиция 6; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
         BrokenBank { "LeftToRightMarkInAnExplanationLine",
             [](BankFile &b) { b.questions[2].explanation = { u"x\u200E"_s }; },
-            "Въпрос №3, обяснение, ред 1: знак за посока на писането U+200E на позиция 2; с него прозорецът "
+            "Въпрос №3, решение, ред 1: знак за посока на писането на позиция 2; с него прозорецът "
             "показва текста в друг ред, а не както е записан." },
         BrokenBank { "EmbeddingInTheTitle", [](BankFile &b) { b.settings[3] = u"Тест\u202A"_s; },
-            "Настройки, ред 4: знак за посока на писането U+202A на позиция 5; с него прозорецът показва "
+            "Заглавието на теста: знак за посока на писането на позиция 5; с него прозорецът показва "
             "текста в друг ред, а не както е записан." },
         BrokenBank { "ArabicLetterMarkInTheNote", [](BankFile &b) { b.note = { u"\u061Cбележка"_s }; },
-            "Бележка, ред 1: знак за посока на писането U+061C на позиция 1; с него прозорецът показва "
+            "Бележка, ред 1: знак за посока на писането на позиция 1; с него прозорецът показва "
             "текста в друг ред, а не както е записан." }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -203,74 +204,93 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
                 b.questions[0].answers = { u"92°;"_s, u"108°;"_s, u"120°;"_s, u"108°;  "_s };
                 b.questions[0].key = u"108°;"_s;
             },
-            "Въпрос №1: отговор 2 „108°;“ и отговор 4 „108°;  “ изглеждат еднакво, но на позиция 6 отговор 4 "
-            "има U+0020 U+0020, а отговор 2 – нищо." },
+            "Въпрос №1: отговор 2 „108°;“ и отговор 4 „108°;  “ изглеждат еднакво, но отговор 4 има два "
+            "интервала в края." },
         BrokenBank { "LeadingTab", [](BankFile &b) { b.questions[1].answers[3] = u"\ta1"_s; },
-            "Въпрос №2: отговор 1 „a1“ и отговор 4 „<U+0009>a1“ изглеждат еднакво, но на позиция 1 отговор 4 "
-            "има U+0009, а отговор 1 – нищо." },
+            "Въпрос №2: отговор 1 „a1“ и отговор 4 „<знак за табулация>a1“ изглеждат еднакво, но отговор 4 "
+            "има знак за табулация в началото." },
         BrokenBank { "ComposedAndDecomposed",
             [](BankFile &b) {
                 b.questions[2].answers = { u"най-голям"_s, u"наи\u0306-голям"_s, u"a2"_s };
             },
-            "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но на "
-            "позиция 3 отговор 2 има U+0438 U+0306, а отговор 1 – U+0439." },
+            "Въпрос №3: отговор 1 „най-голям“ и отговор 2 „наи\u0306-голям“ изглеждат еднакво, но отговор 2 "
+            "има „и“ и отделен знак върху буквата на позиция 3, а отговор 1 – „й“." },
         BrokenBank { "WholeWordDecomposed",
             [](BankFile &b) {
                 b.questions[3].answers[2] = u"йййййй"_s;
                 b.questions[3].answers[3] = u"и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306"_s;
             },
             "Въпрос №4: отговор 3 „йййййй“ и отговор 4 „и\u0306и\u0306и\u0306и\u0306и\u0306и\u0306“ "
-            "изглеждат еднакво, но на позиция 1 отговор 4 има U+0438 U+0306 U+0438 U+0306 U+0438 U+0306 "
-            "U+0438 U+0306 …, а отговор 3 – U+0439 U+0439 U+0439 U+0439 U+0439 U+0439." },
+            "изглеждат еднакво, но отговор 4 има „и“, отделен знак върху буквата, „и“, отделен знак върху "
+            "буквата, „и“, отделен знак върху буквата, „и“, отделен знак върху буквата, …, а отговор 3 – "
+            "„йййййй“." },
         BrokenBank { "SoftHyphen", [](BankFile &b) { b.questions[3].answers[2] = u"a\u00AD1"_s; },
-            "Въпрос №4: отговор 1 „a1“ и отговор 3 „a<U+00AD>1“ изглеждат еднакво, но на позиция 2 отговор 3 "
-            "има U+00AD, а отговор 1 – нищо." }),
+            "Въпрос №4: отговор 1 „a1“ и отговор 3 „a<невидим знак за пренасяне>1“ изглеждат еднакво, но "
+            "отговор 3 има невидим знак за пренасяне на позиция 2." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The same answer twice: the pupil sees two boxes alike and cannot tell which
+// one is meant.
+INSTANTIATE_TEST_SUITE_P(RepeatedAnswers, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "TheKeyTwice", [](BankFile &b) { b.questions[2].answers[3] = u"a2"_s; },
+            "Въпрос №3: отговор 4 „a2“ е същият като отговор 2; ученикът не може да ги различи." },
+        BrokenBank { "AnswerWithItsTrailingBlankTwice",
+            [](BankFile &b) {
+                b.questions[0].answers[0] = u"88° "_s;
+                b.questions[0].answers[2] = u"88° "_s;
+            },
+            "Въпрос №1: отговор 3 „88° “ е същият като отговор 1; ученикът не може да ги различи." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(ControlCharacters, RefusedBank,
     ::testing::Values(
         BrokenBank { "NulInAnAnswer", [](BankFile &b) { b.questions[0].answers[2] += QChar(0); },
-            "Въпрос №1, отговор 3: управляващ знак U+0000 на позиция 3; в текст са позволени само нов ред и "
+            "Въпрос №1, отговор 3: управляващ знак на позиция 3; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "BellInTheQuestionText",
             [](BankFile &b) { b.questions[3].text = u"Ъгъл"_s + QChar(0x07) + u" x"_s; },
-            "Въпрос №4, текст: управляващ знак U+0007 на позиция 5; в текст са позволени само нов ред и "
+            "Въпрос №4, текст: управляващ знак на позиция 5; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "EscapeInAnExplanationLine",
             [](BankFile &b) {
                 b.questions[1].explanation = { u"първи"_s, QChar(0x1B) + u"[31mвтори"_s };
             },
-            "Въпрос №2, обяснение, ред 2: управляващ знак U+001B на позиция 1; в текст са позволени само нов "
+            "Въпрос №2, решение, ред 2: управляващ знак на позиция 1; в текст са позволени само нов "
             "ред и табулация." },
         BrokenBank { "DeleteInTheTitle", [](BankFile &b) { b.settings[3] = u"Тест"_s + QChar(0x7F); },
-            "Настройки, ред 4: управляващ знак U+007F на позиция 5; в текст са позволени само нов ред и "
+            "Заглавието на теста: управляващ знак на позиция 5; в текст са позволени само нов ред и "
             "табулация." },
         BrokenBank { "NextLineInTheNote", [](BankFile &b) { b.note = { u"ред"_s + QChar(0x85) }; },
-            "Бележка, ред 1: управляващ знак U+0085 на позиция 4; в текст са позволени само нов ред и "
+            "Бележка, ред 1: управляващ знак на позиция 4; в текст са позволени само нов ред и "
             "табулация." }),
     [](const auto &info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Switches, RefusedBank,
-    ::testing::Values(
-        BrokenBank { "PhraseModeTwo", [](BankFile &b) { b.settings = Fixture::settings('2'); },
-            "Настройки, ред 2 „ЧЕО - фраза от 2 части - 2“: последният знак трябва да е 0 (изключено) или 1 "
-            "(включено), а е „2“." },
+    ::testing::Values(BrokenBank { "PhraseModeTwo", [](BankFile &b) { b.settings = Fixture::settings('2'); },
+                          "Редът за режима на фраза „ЧЕО - фраза от 2 части - 2“: последният знак трябва да "
+                          "е 0 (изключено) или 1 "
+                          "(включено), а е „2“." },
         BrokenBank { "GuessingCheckTwo", [](BankFile &b) { b.settings = Fixture::settings('0', '2'); },
-            "Настройки, ред 3 „Проверка за Тото - 2“: последният знак трябва да е 0 (изключено) или 1 "
+            "Редът за проверката за налучкване „Проверка за Тото - 2“: последният знак трябва да е 0 "
+            "(изключено) или 1 "
             "(включено), а е „2“." },
         BrokenBank { "ExplanationsNine", [](BankFile &b) { b.settings = Fixture::settings('0', '0', '9'); },
-            "Настройки, ред 5 „Дава описание - 9“: последният знак трябва да е 0 (изключено) или 1 "
+            "Редът за решенията в прегледа „Дава описание - 9“: последният знак трябва да е 0 (изключено) "
+            "или 1 "
             "(включено), а е „9“." },
         BrokenBank { "ReviewButtonsLetter",
             [](BankFile &b) { b.settings = Fixture::settings('0', '0', '0', 'x'); },
-            "Настройки, ред 6 „Дава обяснения - x“: последният знак трябва да е 0 (изключено) или 1 "
+            "Редът за бутоните „Напред“ и „Назад“ в прегледа „Дава обяснения - x“: последният знак трябва да "
+            "е 0 (изключено) или 1 "
             "(включено), а е „x“." },
         BrokenBank { "GuessingCheckWithATrailingBlank",
             [](BankFile &b) { b.settings[2] = u"Проверка за Тото - 1 "_s; },
-            "Настройки, ред 3 „Проверка за Тото - 1 “: последният знак трябва да е 0 (изключено) или 1 "
-            "(включено), а е „ “." },
+            "Редът за проверката за налучкване „Проверка за Тото - 1 “: последният знак трябва да е 0 "
+            "(изключено) или 1 (включено), а е интервал." },
         BrokenBank { "EmptySwitchLine", [](BankFile &b) { b.settings[4].clear(); },
-            "Настройки, ред 5 „“: последният знак трябва да е 0 (изключено) или 1 (включено), а редът е "
+            "Редът за решенията в прегледа „“: последният знак трябва да е 0 (изключено) или 1 (включено), а "
+            "редът е "
             "празен." }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -280,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(LongTexts, RefusedBank,
                           "Въпрос №1, текст: текстът е дълъг 2001 знака, а може да е най-много 2000." },
         BrokenBank { "ExplanationLineOver2000Characters",
             [](BankFile &b) { b.questions[0].explanation = { u"a "_s.repeated(1001) }; },
-            "Въпрос №1, обяснение, ред 1: текстът е дълъг 2002 знака, а може да е най-много 2000." },
+            "Въпрос №1, решение, ред 1: текстът е дълъг 2002 знака, а може да е най-много 2000." },
         BrokenBank { "AnswerWithA201CharacterRun",
             [](BankFile &b) { b.questions[1].answers[3] = u"ab "_s + QString(201, u'ж'); },
             "Въпрос №2, отговор 4: 201 знака подред без интервал, от позиция 4; прозорецът може да пренесе "
@@ -293,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(LongTexts, RefusedBank,
             "нов ред най-много 200." },
         BrokenBank { "TitleWithARunAtItsEnd",
             [](BankFile &b) { b.settings[3] = u"Тест "_s + QString(300, u'-'); },
-            "Настройки, ред 4: 300 знака подред без интервал, от позиция 6; прозорецът може да пренесе на "
+            "Заглавието на теста: 300 знака подред без интервал, от позиция 6; прозорецът може да пренесе на "
             "нов ред най-много 200." }),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -399,18 +419,16 @@ TEST_P(FigureTextCheck, FaultsAsATeacherReadsThem)
 INSTANTIATE_TEST_SUITE_P(Figures, FigureTextCheck,
     ::testing::Values(FigureTextCase { "WithItsText", "Триъгълник ABC с ъгъл 60° при A", "" },
         FigureTextCase { "WithoutText", "",
-            "Въпрос №3: чертежът „f.jpg“ няма описание с думи (figureText) за ученик, който не вижда "
-            "чертежа." },
+            "Въпрос №3: чертежът „f.jpg“ няма описание с думи за ученик, който не вижда чертежа." },
         FigureTextCase { "WithBlanksForText", " \t ",
-            "Въпрос №3: чертежът „f.jpg“ няма описание с думи (figureText) за ученик, който не вижда "
-            "чертежа." },
+            "Въпрос №3: чертежът „f.jpg“ няма описание с думи за ученик, който не вижда чертежа." },
         FigureTextCase { "WithAZeroWidthSpaceForText", "\u200B",
-            "Въпрос №3, описание на чертежа: няма нито един видим знак, а само U+200B." },
+            "Въпрос №3, описание на чертежа: няма нито един видим знак, а само невидим интервал." },
         FigureTextCase { "WithAnOverrideInItsText", "Ъгъл \u202Ex",
-            "Въпрос №3, описание на чертежа: знак за посока на писането U+202E на позиция 6; с него "
+            "Въпрос №3, описание на чертежа: знак за посока на писането на позиция 6; с него "
             "прозорецът показва текста в друг ред, а не както е записан." },
         FigureTextCase { "WithABellInItsText", "Ъгъл\a x",
-            "Въпрос №3, описание на чертежа: управляващ знак U+0007 на позиция 5; в текст са позволени "
+            "Въпрос №3, описание на чертежа: управляващ знак на позиция 5; в текст са позволени "
             "само нов ред и табулация." },
         FigureTextCase { "WithARunOf201Characters",
             "Ъгъл "
@@ -431,8 +449,8 @@ TEST(BankWarning, FigureTextWithoutAFigure)
     file.questions[1].figureText = u"Триъгълник ABC"_s;
     EXPECT_TRUE(checkBank(file).isEmpty()) << checkBank(file).join(u'\n').toStdString();
     EXPECT_EQ(bankWarnings(file).join(u'\n').toStdString(),
-        "Въпрос №2: има описание на чертеж (figureText), но няма чертеж (figure); описанието няма да се "
-        "използва.");
+        "Въпрос №2: описанието на чертежа няма да се използва, защото въпросът няма чертеж; добавете чертеж "
+        "или изтрийте описанието.");
 }
 
 TEST(RefusedBank, ReportsEveryFaultAtOnce)
@@ -446,7 +464,7 @@ TEST(RefusedBank, ReportsEveryFaultAtOnce)
         u"Тестът трябва да има от 3 до 29 въпроса заедно с копието за проверка за налучкване, а има 2."_s,
         u"Въпрос №1: има 0 отговора, а трябва да са от 2 до 5."_s,
         u"Въпрос №1: верният отговор „a2“ не съвпада знак по знак с нито един от отговорите."_s,
-        u"Въпрос №2: липсва верният отговор (key)."_s,
+        u"Въпрос №2: липсва верният отговор."_s,
     };
     EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -456,30 +474,47 @@ TEST(RefusedBank, KeyThatMatchesNothingIsAlsoCheckedAsAText)
     BankFile file = Fixture::bank(3);
     file.questions[0].key = u"a2"_s + QChar(0);
     const QStringList expected = {
-        u"Въпрос №1: верният отговор „a2<U+0000>“ не съвпада знак по знак с нито един от "
-        "отговорите; изглежда като отговор 2 „a2“, но на позиция 3 верният отговор има U+0000, а "
-        "отговорът – нищо."_s,
-        u"Въпрос №1, верен отговор: управляващ знак U+0000 на позиция 3; в текст са позволени "
-        "само нов ред и табулация."_s,
+        u"Въпрос №1: верният отговор „a2<управляващ знак>“ не съвпада знак по знак с нито един от "
+        "отговорите; изглежда като отговор 2 „a2“, но верният отговор има управляващ знак в края."_s,
+        u"Въпрос №1, верен отговор: управляващ знак на позиция 3; в текст са позволени само нов ред и "
+        "табулация."_s,
     };
     EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
-// Two identical answers are legal, the run marks whichever box is chosen,
-// but the teacher most likely meant two different ones.
-TEST(BankWarning, IdenticalAnswersAreWarnedOfButLoad)
+// Each repeat stands beside the later answer, so that the teacher mends that
+// one and keeps the first.
+TEST(RefusedBank, RepeatedAnswersStandBesideTheLaterOfEachTwo)
 {
     BankFile file = Fixture::bank(4);
-    file.questions[2].answers = { u"60°"_s, u"a2"_s, u"60°"_s, u"a2"_s };
+    file.questions[2].answers = { u"60°"_s, u"a2"_s, u"60°"_s, u"a2"_s, u"60°"_s };
     const Fixture::Folder folder(file);
     const BankLoad load = loadBank(folder.path());
-    EXPECT_NE(load.bank, nullptr);
-    EXPECT_TRUE(load.faults.isEmpty()) << load.faults.join(u'\n').toStdString();
-    const QStringList expected = {
-        u"Въпрос №3: отговор 3 е същият като отговор 1 („60°“)."_s,
-        u"Въпрос №3: отговор 4 е същият като отговор 2 („a2“)."_s,
+    EXPECT_EQ(load.bank, nullptr);
+    EXPECT_TRUE(load.warnings.isEmpty()) << load.warnings.join(u'\n').toStdString();
+    const QList<BankFault> expected = {
+        { { BankPlace::Field::Answer, 2, 2 },
+            u"Въпрос №3: отговор 3 „60°“ е същият като отговор 1; ученикът не може да ги различи."_s },
+        { { BankPlace::Field::Answer, 2, 3 },
+            u"Въпрос №3: отговор 4 „a2“ е същият като отговор 2; ученикът не може да ги различи."_s },
+        { { BankPlace::Field::Answer, 2, 4 },
+            u"Въпрос №3: отговор 5 „60°“ е същият като отговор 1; ученикът не може да ги различи."_s },
     };
-    EXPECT_EQ(load.warnings.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_EQ(placedBankFaults(file), expected) << checkBank(file).join(u'\n').toStdString();
+    EXPECT_EQ(load.faults, faultMessages(expected));
+}
+
+// A blank answer is refused as blank, and once is enough.
+TEST(RefusedBank, BlankAnswersAreNotAlsoRepeats)
+{
+    BankFile file = Fixture::bank(3);
+    file.questions[1].answers[0] = u"  "_s;
+    file.questions[1].answers[3] = u"  "_s;
+    const QStringList expected = {
+        u"Въпрос №2, отговор 1: отговорът е празен или само от интервали."_s,
+        u"Въпрос №2, отговор 4: отговорът е празен или само от интервали."_s,
+    };
+    EXPECT_EQ(checkBank(file).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST(BankWarning, AnswersThatDifferOnlyInBlanksAreNotIdentical)
@@ -527,8 +562,8 @@ TEST_P(LargeBank, IsCheckedInTimeLinearInItsSize)
 INSTANTIATE_TEST_SUITE_P(Limits, LargeBank,
     ::testing::Values(LargeQuestion { "AllDifferent", [](int row) { return u"a%1"_s.arg(row); },
                           [](int) { return 1; }, [](int) { return 0; } },
-        LargeQuestion { "AllTheSame", [](int) { return u"a"_s; }, [](int) { return 1; },
-            [](int answers) { return answers - 1; } },
+        LargeQuestion { "AllTheSame", [](int) { return u"a"_s; }, [](int answers) { return answers; },
+            [](int) { return 0; } },
         LargeQuestion { "LookAlikePairs",
             [](int row) -> QString { return u"a%1"_s.arg(row / 2) + QString(row % 2, u' '); },
             [](int answers) { return 1 + answers / 2; }, [](int) { return 0; } }),

@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Syntax, RefusedBankFile,
         BrokenJson { "OverlongUtf8", "{\"note\": [\"\xC0\xAF\"]}",
             "bank.json, ред 1, знак 12: байт, който не е знак в UTF-8; запишете файла в кодировка UTF-8." },
         BrokenJson { "FieldNameThatClearsTheTerminalBeforeAMissingColon", R"({"\u001b[2J" 1})",
-            "bank.json, ред 1, знак 14: очаква се „:“ след името на полето „<U+001B>[2J“, а е „1“." },
+            "bank.json, ред 1, знак 14: очаква се „:“ след името на полето „<управляващ знак>[2J“, а е "
+            "„1“." },
         BrokenJson { "OverrideWhereAValueShouldBe", "{\"note\": [\u202E]}",
             "bank.json, ред 1, знак 11: очаква се стойност (текст в кавички, число, списък [ ] или обект "
             "{ }), а е знак U+202E." },
@@ -154,16 +155,16 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedBankFile,
             "figure, figureText, explanation." },
         BrokenJson { "FieldNameThatClearsTheTerminal",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "\u001b[2J": 1})"),
-            "Въпрос №2: непознато поле „<U+001B>[2J“ (ред 5, знак 58); позволени са text, answers, key, "
-            "figure, figureText, explanation." },
+            "Въпрос №2: непознато поле „<управляващ знак>[2J“ (ред 5, знак 58); позволени са text, answers, "
+            "key, figure, figureText, explanation." },
         BrokenJson { "FieldNameWithANul",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "ab\u0000c": 1})"),
-            "Въпрос №2: непознато поле „ab<U+0000>c“ (ред 5, знак 58); позволени са text, answers, key, "
-            "figure, figureText, explanation." },
+            "Въпрос №2: непознато поле „ab<управляващ знак>c“ (ред 5, знак 58); позволени са text, answers, "
+            "key, figure, figureText, explanation." },
         BrokenJson { "RootFieldNameWithAnOverride",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a"})", "\n  \"\\u202Enote\": [],"),
-            "bank.json: непознато поле „<U+202E>note“ (ред 3, знак 3); позволени са settings, note, "
-            "questions." },
+            "bank.json: непознато поле „<знак за посока на писането>note“ (ред 3, знак 3); позволени са "
+            "settings, note, questions." },
         BrokenJson { "LongFieldNameIsShownWholeUpTo255Characters",
             bankAround("{\"text\": \"Втори\", \"answers\": [\"a\", \"b\"], \"key\": \"a\", \""
                 + QByteArray(300, 'x') + "\": 1}"),
@@ -178,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedBankFile,
 INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
     ::testing::Values(
         BrokenJson { "NotAnObject", "[1, 2]", "bank.json: трябва да съдържа един обект в „{ }“." },
-        BrokenJson {
-            "NoQuestions", R"({"settings": []})", "bank.json: липсва списъкът с въпроси (questions)." },
+        BrokenJson { "NoQuestions", R"({"settings": []})", "bank.json: липсва списъкът с въпроси." },
         BrokenJson { "QuestionNotAnObject", R"({"questions": [
   "Първи"]})",
             "Въпрос №1: не е описан като обект в „{ }“ (ред 2, знак 3)." },
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
         BrokenJson { "AnswerNotText", R"({"questions": [{"text": "x", "answers": ["a", 7]}]})",
             "Въпрос №1, отговори: елемент 2 не е текст (ред 1, знак 47)." },
         BrokenJson { "KeyNotText", R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": 1}]})",
-            "Въпрос №1: верният отговор (key) не е текст (ред 1, знак 60)." },
+            "Въпрос №1: верният отговор не е текст (ред 1, знак 60)." },
         BrokenJson { "TextNotText", R"({"questions": [{"text": ["x"], "answers": ["a", "b"], "key": "a"}]})",
             "Въпрос №1: текстът на въпроса не е текст (ред 1, знак 25)." },
         BrokenJson { "EmptyFigureName",
@@ -198,14 +198,14 @@ INSTANTIATE_TEST_SUITE_P(Types, RefusedBankFile,
             "„_“ и „.“, без „.“ в началото." },
         BrokenJson { "FigureNameThatClearsTheTerminal",
             R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": "\u001b[2J.jpg"}]})",
-            "Въпрос №1: чертежът „<U+001B>[2J.jpg“ трябва да е име на файл в папката на теста, от латински "
-            "букви, цифри, „-“, „_“ и „.“, без „.“ в началото." },
+            "Въпрос №1: чертежът „<управляващ знак>[2J.jpg“ трябва да е име на файл в папката на теста, от "
+            "латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото." },
         BrokenJson { "FigureNotAName",
             R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figure": true}]})",
-            "Въпрос №1: чертежът (figure) трябва да е име на файл (ред 1, знак 75)." },
+            "Въпрос №1: чертежът трябва да е име на файл (ред 1, знак 75)." },
         BrokenJson { "FigureTextNotText",
             R"({"questions": [{"text": "x", "answers": ["a", "b"], "key": "a", "figureText": ["ъгъл"]}]})",
-            "Въпрос №1: описанието на чертежа (figureText) не е текст (ред 1, знак 79)." },
+            "Въпрос №1: описанието на чертежа не е текст (ред 1, знак 79)." },
         BrokenJson { "FigureTextMisspelt",
             bankAround(R"({"text": "Втори", "answers": ["a", "b"], "key": "a", "figuretext": "ъгъл"})"),
             "Въпрос №2: непознато поле „figuretext“ (ред 5, знак 58); позволени са text, answers, key, "
@@ -222,10 +222,10 @@ TEST(RefusedBankFile, FigureNameIsQuotedInEveryMessage)
     const BankLoad load = loadBank(folder.path());
     EXPECT_EQ(load.bank, nullptr);
     const QStringList expected = {
-        u"Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ трябва да е име на файл в папката на "
-        "теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s,
-        u"Въпрос №2: чертежът „<U+001B>[2J<U+0000>.jpg“ няма описание с думи (figureText) за "
-        "ученик, който не вижда чертежа."_s,
+        u"Въпрос №2: чертежът „<управляващ знак>[2J<управляващ знак>.jpg“ трябва да е име на файл в "
+        "папката на теста, от латински букви, цифри, „-“, „_“ и „.“, без „.“ в началото."_s,
+        u"Въпрос №2: чертежът „<управляващ знак>[2J<управляващ знак>.jpg“ няма описание с думи за ученик, "
+        "който не вижда чертежа."_s,
     };
     EXPECT_EQ(load.faults.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -239,8 +239,8 @@ TEST(BankWarning, UnusedFileNameIsQuoted)
     const BankLoad load = loadBank(folder.path());
     EXPECT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
     EXPECT_EQ(load.warnings.join(u'\n').toStdString(),
-        "„<U+001B>[2J<U+202E>.jpg“ в папката на теста не е чертеж на никой въпрос и няма да влезе в "
-        "програмата.");
+        "„<управляващ знак>[2J<знак за посока на писането>.jpg“ в папката на теста не е чертеж на никой "
+        "въпрос и няма да влезе в програмата.");
 }
 
 // Each repeat of a field is told against the first; searching all the fields

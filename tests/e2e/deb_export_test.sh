@@ -29,8 +29,8 @@ cp -r "$shipped" "$work/test"
 "$here/retitled_test.py" "$work/test" "$title" >"$work/questions" || fail "could not change the title"
 
 # Refusals leave the output folder empty: a title that gives no name asks
-# for --name, a name that is no package name is refused, and without
-# dpkg-deb no package is made.
+# for --name, a name that is no package name is refused, so is a test with
+# an answer given twice, and without dpkg-deb no package is made.
 cp -r "$shipped" "$work/greek"
 "$here/retitled_test.py" "$work/greek" "Γεωμετρία" >/dev/null || fail "could not change the title"
 refused() {
@@ -46,6 +46,9 @@ refused() {
 }
 refused "Дайте име на теста с --name" --deb "$work/greek" "$work/out"
 refused "малки латински букви" --deb "$work/test" "$work/out" --name Ugli
+cp -r "$shipped" "$work/repeated"
+repeated=$("$here/repeated_answer.py" "$work/repeated") || fail "could not repeat an answer"
+refused "$repeated" --deb "$work/repeated" "$work/out" --name ugli
 PATH=/nonexistent "$editor" --player "$player" --deb "$work/test" "$work/out" --name ugli 2>"$work/refused.err"
 [ $? -eq 1 ] || fail "without dpkg-deb the export did not end with status 1"
 grep -qF "Пакетът не може да се направи: програмата dpkg-deb не е намерена." "$work/refused.err" \

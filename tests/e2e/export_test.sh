@@ -24,7 +24,8 @@ title="Износен тест по геометрия"
 cp -r "$shipped" "$work/test"
 "$(dirname "$0")/retitled_test.py" "$work/test" "$title" >"$work/questions" || fail "could not change the title"
 
-# The command line: misuse, a test with a fault, and the export.
+# The command line: misuse, a test with a fault, one with an answer given
+# twice, and the export.
 "$editor" --export "$work/test" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--export with one path did not end with status 2"
 mkdir "$work/broken" && echo '{' >"$work/broken/bank.json"
@@ -34,6 +35,14 @@ for told in "bank.json" "Програмата за ученика не е нап
   grep -qF "$told" "$work/broken.err" || fail "the fault was not told: $(cat "$work/broken.err")"
 done
 [ ! -e "$work/broken-pupil" ] || fail "a program was written of a test with a fault"
+# Two answers of one question that are the same are refused as the build
+# refuses them: the pupil could not tell them apart.
+cp -r "$shipped" "$work/repeated"
+repeated=$("$(dirname "$0")/repeated_answer.py" "$work/repeated") || fail "could not repeat an answer"
+"$editor" --export "$work/repeated" "$work/repeated-pupil" 2>"$work/repeated.err"
+[ $? -eq 1 ] || fail "a test with an answer given twice did not end with status 1"
+grep -qF "$repeated" "$work/repeated.err" || fail "the repeated answer was not told: $(cat "$work/repeated.err")"
+[ ! -e "$work/repeated-pupil" ] || fail "a program was written of a test with an answer given twice"
 # The export starts no other program (a compiler, rcc) and reaches no
 # network: the editor is the only program it runs, and it connects to
 # nothing but local sockets.
