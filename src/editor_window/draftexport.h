@@ -10,10 +10,10 @@
 namespace Velt {
 
 // Makes a pupil's program of the test in memory, as it stands in the editor
-// and not as it was last saved: the test is written to a folder of its own
-// that is removed afterwards, and exported from there as the command line
-// exports a folder. The teacher's folder and the editor's saved state are
-// not touched. Needs what exportPupilProgram needs.
+// and not as it was last saved, carried as the preview shows it
+// (carriedPayload). Nothing is written but the program: the teacher's
+// folder and the editor's saved state are not touched. Needs what
+// carriedPayload needs.
 PupilExport exportTestInMemory(const BankFile &bank, const QString &playerPath, const QString &outPath);
 
 // The same for the Debian package velt-NAME in outDir (exportPupilPackage).

@@ -38,7 +38,7 @@ public:
     {
     }
 
-    std::unique_ptr<MountedTest> mount;
+    std::unique_ptr<MountedTree> mount;
     std::unique_ptr<QuestionBank> bank;
     ClockRandomSource random;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_export/editorcommand.h"
 
+#include "pupil_export/carriedpayload.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
 
@@ -123,8 +124,8 @@ int runEditorCommand(const QStringList &arguments)
         return 1;
     }
     if (deb) {
-        const PackageExport result
-            = exportPupilPackage(folder, player, paths.at(1), parser.value(nameOption));
+        const PackageExport result = exportPupilPackage(
+            carriedPayloadOfFolder(folder), player, paths.at(1), parser.value(nameOption));
         for (const QString &warning : result.warnings)
             write(stderr, u"%1: предупреждение: %2\n"_s.arg(folder, warning));
         for (const QString &fault : result.faults)
@@ -138,7 +139,7 @@ int runEditorCommand(const QStringList &arguments)
         write(stdout, u"Пакетът е записан в „%1“.\n"_s.arg(result.debPath));
         return 0;
     }
-    const PupilExport result = exportPupilProgram(folder, player, paths.at(1));
+    const PupilExport result = exportPupilProgram(carriedPayloadOfFolder(folder), player, paths.at(1));
     for (const QString &warning : result.warnings)
         write(stderr, u"%1: предупреждение: %2\n"_s.arg(folder, warning));
     for (const QString &fault : result.faults)

@@ -12,7 +12,7 @@ namespace Velt {
 // --help says so in Bulgarian. Faults go to stderr. The status: 0 when the
 // program or package was written, 1 when the test or the player kept it
 // from being made, 2 when the command line is wrong. Needs what
-// exportPupilProgram needs.
+// carriedPayload needs.
 int runEditorCommand(const QStringList &arguments);
 
 // The empty player the package installs with the editor

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_export/pupilexport.h"
 
-#include "bank/banksettings.h"
 #include "bank/boundedread.h"
 #include "bank/carriedsection.h"
-#include "bank/figurepixels.h"
-#include "pupil_export/resourcetree.h"
-#include "quiz_session/programbank.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace Velt {
 
@@ -69,33 +65,6 @@ bool writeProgram(const QString &path, const QByteArray &program)
 
 } // namespace
 
-std::optional<QByteArray> carriedPayload(const QString &folder, const BankLoad &load)
-{
-    if (!load.bank)
-        return std::nullopt;
-    ResourceFiles files;
-    for (const QString &name : load.files) {
-        if (name == kBankFileName) {
-            std::optional<QByteArray> json = readFile(QDir(folder).filePath(name), BankFileLimits::kMaxBytes);
-            if (!json)
-                return std::nullopt;
-            files.insert(name, *json);
-            continue;
-        }
-        // The figure as the check read it, not its file again.
-        const auto &questions = load.bank->questions();
-        const auto question = std::find_if(questions.cbegin(), questions.cend(),
-            [&name](const Question &q) { return q.figureFile == name; });
-        if (question == questions.cend())
-            return std::nullopt;
-        QByteArray pixels = FigurePixels::ofCheckedFigure(question->figureBytes);
-        if (pixels.isEmpty())
-            return std::nullopt;
-        files.insert(name, pixels);
-    }
-    return resourceTree(files);
-}
-
 FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, const QString &playerName)
 {
     FilledPlayer filled;
@@ -117,20 +86,12 @@ FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, con
     return filled;
 }
 
-PupilProgram makePupilProgram(const QString &testFolder, const QString &playerPath)
+PupilProgram makePupilProgram(const CarriedPayload &test, const QString &playerPath)
 {
     PupilProgram result;
-    const BankLoad load = checkProgramBank(testFolder);
-    result.warnings = load.warnings;
-    if (!load.bank) {
-        result.faults = load.faults;
-        return result;
-    }
-    const std::optional<QByteArray> payload = carriedPayload(testFolder, load);
-    if (!payload) {
-        result.faults
-            << u"Тестът от папката „%1“ не може да се събере за програмата: файловете му не могат да "
-               "се прочетат отново или се промениха по време на записа."_s.arg(testFolder);
+    result.warnings = test.warnings;
+    if (!test.faults.isEmpty()) {
+        result.faults = test.faults;
         return result;
     }
     const std::optional<QByteArray> player = readFile(playerPath, kMaxPlayerBytes);
@@ -140,19 +101,19 @@ PupilProgram makePupilProgram(const QString &testFolder, const QString &playerPa
                "липсва или не може да се прочете."_s.arg(playerPath);
         return result;
     }
-    FilledPlayer filled = fillPlayer(*player, *payload, playerPath);
+    FilledPlayer filled = fillPlayer(*player, test.tree, playerPath);
     if (!filled.fault.isEmpty()) {
         result.faults << filled.fault;
         return result;
     }
     result.program = std::move(filled.program);
-    result.title = load.bank->settings().title.simplified();
+    result.title = test.title;
     return result;
 }
 
-PupilExport exportPupilProgram(const QString &testFolder, const QString &playerPath, const QString &outPath)
+PupilExport exportPupilProgram(const CarriedPayload &test, const QString &playerPath, const QString &outPath)
 {
-    const PupilProgram made = makePupilProgram(testFolder, playerPath);
+    const PupilProgram made = makePupilProgram(test, playerPath);
     PupilExport result { made.faults, made.warnings };
     if (!made.faults.isEmpty())
         return result;

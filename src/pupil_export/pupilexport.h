@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bank/bankloader.h"
+#include "pupil_export/carriedpayload.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace Velt {
 
@@ -30,23 +28,14 @@ struct PupilProgram
     QStringList warnings;
 };
 
-// The pupil's program of the test in `testFolder`, in memory, as
-// exportPupilProgram writes it.
-PupilProgram makePupilProgram(const QString &testFolder, const QString &playerPath);
+// The pupil's program of a carried test, in memory, as exportPupilProgram
+// writes it: a copy of the empty player at `playerPath` with the test in its
+// section. The program then reads nothing but itself.
+PupilProgram makePupilProgram(const CarriedPayload &test, const QString &playerPath);
 
-// Makes a pupil's program of the test in `testFolder` without a compiler:
-// checks the folder as the build checks a bank, and writes a copy of the
-// empty player at `playerPath` to `outPath`, executable, with the test in
-// its section: bank.json as the teacher wrote it and each figure as the
-// build compiles it in. The program then reads nothing but itself. Needs a
-// QGuiApplication on which installWindowFont() has been called, as the title
-// is measured as the window shows it.
-PupilExport exportPupilProgram(const QString &testFolder, const QString &playerPath, const QString &outPath);
-
-// The resource tree the player registers at kShippedBankFolder, of a bank
-// that loadBank (or checkProgramBank) passed in `folder`; nullopt when
-// bank.json cannot be read again.
-std::optional<QByteArray> carriedPayload(const QString &folder, const BankLoad &load);
+// Makes a pupil's program of a carried test without a compiler and writes
+// it to `outPath`, executable; writes nothing when the test has faults.
+PupilExport exportPupilProgram(const CarriedPayload &test, const QString &playerPath, const QString &outPath);
 
 struct FilledPlayer
 {

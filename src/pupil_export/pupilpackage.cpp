@@ -257,7 +257,7 @@ QByteArray gzipped(const QByteArray &bytes)
 }
 
 PackageExport exportPupilPackage(
-    const QString &testFolder, const QString &playerPath, const QString &outDir, const QString &name)
+    const CarriedPayload &test, const QString &playerPath, const QString &outDir, const QString &name)
 {
     PackageExport result;
     if (!name.isEmpty() && !testNameFault(name).isEmpty()) {
@@ -269,7 +269,7 @@ PackageExport exportPupilPackage(
         result.faults << u"Папката „%1“, в която да се запише пакетът, не съществува."_s.arg(outDir);
         return result;
     }
-    const PupilProgram made = makePupilProgram(testFolder, playerPath);
+    const PupilProgram made = makePupilProgram(test, playerPath);
     result.warnings = made.warnings;
     if (!made.faults.isEmpty()) {
         result.faults = made.faults;

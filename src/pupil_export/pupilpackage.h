@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "pupil_export/carriedpayload.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -81,13 +83,12 @@ struct PackageExport
     bool needsName = false;
 };
 
-// Makes the Debian package of the test in `testFolder` in `outDir` with
-// dpkg-deb, the only program it runs: the pupil's program of
-// exportPupilProgram with what a teacher's `make package` adds to it. The
-// package is velt-NAME, with `name` or, when it is empty, the name the title
-// gives. The file appears whole or not at all. Needs what
-// exportPupilProgram needs.
+// Makes the Debian package of a carried test in `outDir` with dpkg-deb, the
+// only program it runs: the pupil's program of makePupilProgram with what a
+// teacher's `make package` adds to it. The package is velt-NAME, with `name`
+// or, when it is empty, the name the title gives. The file appears whole or
+// not at all.
 PackageExport exportPupilPackage(
-    const QString &testFolder, const QString &playerPath, const QString &outDir, const QString &name);
+    const CarriedPayload &test, const QString &playerPath, const QString &outDir, const QString &name);
 
 } // namespace Velt

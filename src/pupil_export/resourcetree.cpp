@@ -3,13 +3,17 @@
 
 #include <QHashFunctions>
 #include <QLocale>
+#include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
 namespace Velt {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -189,6 +193,30 @@ std::optional<QByteArray> resourceTree(const ResourceFiles &files)
             return std::nullopt;
     }
     return writer.write();
+}
+
+std::unique_ptr<MountedTree> MountedTree::mount(QByteArray tree)
+{
+    // Each tree has a root of its own: a tree still registered under a root
+    // would hide a newer one registered there.
+    static std::atomic<int> mounted = 0;
+    std::unique_ptr<MountedTree> result(
+        new MountedTree(std::move(tree), u"/velt-mounted-%1"_s.arg(++mounted)));
+    if (!QResource::registerResource(
+            reinterpret_cast<const uchar *>(result->m_tree.constData()), result->m_root))
+        return nullptr;
+    return result;
+}
+
+MountedTree::MountedTree(QByteArray tree, QString root)
+    : m_tree(std::move(tree))
+    , m_root(std::move(root))
+{
+}
+
+MountedTree::~MountedTree()
+{
+    QResource::unregisterResource(reinterpret_cast<const uchar *>(m_tree.constData()), m_root);
 }
 
 } // namespace Velt

@@ -9,7 +9,12 @@ namespace Velt {
 
 BankLoad checkProgramBank(const QString &folder)
 {
-    BankLoad load = loadBank(folder, checkTitleFits);
+    return checkProgramBank(readBankFolder(folder), folder);
+}
+
+BankLoad checkProgramBank(const BankFileRead &read, const QString &folder)
+{
+    BankLoad load = loadBank(read, folder, checkTitleFits);
     // Not a fault of the bank: the program runs it as designed. The teacher
     // may still want to know that the questions will not be shuffled.
     if (load.bank) {

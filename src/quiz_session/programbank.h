@@ -14,4 +14,7 @@ namespace Velt {
 // start. Needs a QGuiApplication on which installWindowFont() has been called.
 BankLoad checkProgramBank(const QString &folder);
 
+// The same for a bank already read from `folder` by readBankFolder.
+BankLoad checkProgramBank(const BankFileRead &read, const QString &folder);
+
 } // namespace Velt

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "bank/bankfigure.h"
+#include "bank/carriedsection.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/draftexport.h"
+#include "editor_window/previewtest.h"
+#include "pupil_export/carriedpayload.h"
+#include "quiz_session/figurecache.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,11 +14,92 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Velt {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using namespace CarriedSection;
+
+// Where the built player's empty section starts: the export fills it in its
+// copy, at the same place.
+qsizetype sectionAt(const QByteArray &player)
+{
+    const QByteArrayView marker(kMarker.data(), kMarkerSize);
+    for (qsizetype at = player.indexOf(marker); at >= 0; at = player.indexOf(marker, at + 1)) {
+        const QByteArrayView rest
+            = QByteArrayView(player).sliced(at).first(std::min(kSize, player.size() - at));
+        if (rest.size() == kSize && rest.sliced(kMarkerSize).count('\0') == kSize - kMarkerSize)
+            return at;
+    }
+    return -1;
+}
+
+// The payload a program carries, as the player reads it from its section.
+QByteArray carriedBy(const QByteArray &program, qsizetype section)
+{
+    if (section < 0 || program.size() < section + kSize)
+        return QByteArray();
+    const CarriedTest test
+        = readCarriedSection(reinterpret_cast<const uchar *>(program.constData()) + section);
+    return test.fault.isEmpty() ? QByteArray(reinterpret_cast<const char *>(test.payload), test.size)
+                                : QByteArray();
+}
+
+// The file a .deb installs at `path`, as dpkg-deb unpacks it.
+QByteArray packaged(const QString &deb, const QString &path)
+{
+    const QTemporaryDir root;
+    QProcess unpack;
+    unpack.start(u"dpkg-deb"_s, { u"--extract"_s, deb, root.path() });
+    if (!unpack.waitForFinished(-1) || unpack.exitCode() != 0)
+        return QByteArray();
+    return EditorFixture::fileContent(QDir(root.path()).filePath(path));
+}
+
+// One test, edited and not saved, with a figure: what the preview mounts,
+// what the exported program and the package's program carry and what a
+// folder of it carries are the same bytes, and the figure is shown with the
+// pixels of the teacher's JPEG.
+TEST(OneCarriedTest, IsWhatThePreviewTheProgramAndThePackageCarry)
+{
+    EditorFixture::OpenTest test;
+    ASSERT_TRUE(test.model.setTitle(u"Непрочетено от диска"_s));
+    const BankFile bank = test.model.bankFile();
+    const QByteArray carried = carriedPayload(bank).tree;
+    ASSERT_FALSE(carried.isEmpty());
+    const QString player = QStringLiteral(VELT_PLAYER_PATH);
+    const qsizetype section = sectionAt(EditorFixture::fileContent(player));
+    ASSERT_GE(section, 0);
+
+    const PreviewLoad preview = loadPreview(bank);
+    ASSERT_NE(preview.load.bank, nullptr) << preview.load.faults.join(u'\n').toStdString();
+    EXPECT_EQ(preview.mount->tree(), carried);
+
+    QTemporaryDir out;
+    const QString program = out.filePath(u"drobi"_s);
+    const PupilExport exported = exportTestInMemory(bank, player, program);
+    ASSERT_TRUE(exported.faults.isEmpty()) << exported.faults.join(u'\n').toStdString();
+    EXPECT_EQ(carriedBy(EditorFixture::fileContent(program), section), carried);
+
+    const PackageExport package = exportPackageInMemory(bank, player, out.path(), u"drobi"_s);
+    ASSERT_TRUE(package.faults.isEmpty()) << package.faults.join(u'\n').toStdString();
+    EXPECT_EQ(carriedBy(packaged(package.debPath, u"usr/bin/velt-drobi"_s), section), carried);
+
+    const QTemporaryDir saved;
+    ASSERT_EQ(test.model.save(saved.path()), QString());
+    EXPECT_EQ(carriedPayloadOfFolder(saved.path()).tree, carried);
+
+    const int q = EditorFixture::kFigureQuestion;
+    const Question &drawn = preview.load.bank->questions().at(q);
+    FigureCache shown(preview.load.bank->folder(), static_cast<int>(preview.load.bank->questions().size()));
+    const QImage pixels = shown.figure(q, drawn);
+    ASSERT_FALSE(pixels.isNull());
+    EXPECT_EQ(pixels, decodeFigure(bank.questions.at(q).figureBytes));
+}
 
 TEST(ExportInMemory, MakesTheProgramOfTheEditsWithoutSavingThem)
 {

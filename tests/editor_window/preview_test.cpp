@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "bank/bankfigure.h"
 #include "bank/bankwriter.h"
+#include "bank/figurepixels.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/previewtest.h"
 #include "editor_window/previewwindow.h"
+#include "pupil_export/carriedpayload.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/quizwindow.h"
@@ -23,16 +26,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What the player registers, read as the player reads it: the figure as
+// the pixels the program carries, not the teacher's JPEG.
 TEST(PreviewTest, ReadsTheTestInMemoryOnThePupilsPath)
 {
     const BankFile bank = EditorFixture::smallBank();
     const PreviewLoad preview = loadPreview(bank);
     ASSERT_NE(preview.load.bank, nullptr) << preview.load.faults.join(u'\n').toStdString();
-    EXPECT_TRUE(preview.mount->folder().startsWith(u":/velt-preview-"_s));
-    EXPECT_EQ(preview.load.files, bankFileNames(bank));
+    EXPECT_TRUE(preview.mount->folder().startsWith(u":/velt-mounted-"_s));
+    EXPECT_EQ(preview.mount->tree(), carriedPayload(bank).tree);
     QFile json(preview.mount->folder() + u"/bank.json"_s);
     ASSERT_TRUE(json.open(QIODevice::ReadOnly));
     EXPECT_EQ(json.readAll(), bankJson(bank));
+    const Question &drawn = preview.load.bank->questions().at(EditorFixture::kFigureQuestion);
+    EXPECT_TRUE(drawn.figureBytes.isEmpty());
+    EXPECT_TRUE(FigurePixels::holdsPixels(compiledFigure(preview.mount->folder(), drawn.figureFile)));
 }
 
 TEST(PreviewTest, EachPreviewHasItsRootAndLeavesNothingRegistered)
@@ -57,10 +65,11 @@ TEST(PreviewTest, AFigureWithoutBytesIsMissingAsInTheFolder)
 {
     BankFile bank = EditorFixture::smallBank();
     bank.questions[EditorFixture::kFigureQuestion].figureBytes.clear();
-    EXPECT_FALSE(previewFiles(bank).contains(u"figure.jpg"_s));
     const PreviewLoad preview = loadPreview(bank);
     EXPECT_EQ(preview.load.bank, nullptr);
-    EXPECT_TRUE(preview.load.faults.join(u'\n').contains(u"figure.jpg"_s));
+    EXPECT_EQ(preview.mount, nullptr);
+    EXPECT_TRUE(preview.load.faults.contains(u"Въпрос №2: чертежът „figure.jpg“ липсва."_s))
+        << preview.load.faults.join(u'\n').toStdString();
 }
 
 // The preview of an open test, as the teacher opens it from the editor.
@@ -144,4 +153,54 @@ TEST_F(PreviewWindowTest, ThePupilsExitEndsThePreviewOnly)
 
 } // namespace
 
+} // namespace Velt
+
+#include "bank/bankwriter.h"
+#include "quiz_session/programbank.h"
+#include "support/bankfixture.h"
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+namespace Velt {
+TEST(TimingOnly, OldAndNew)
+{
+    using namespace Qt::StringLiterals;
+    const BankFile shipped = readBankFolder(Fixture::shippedFolder()).file;
+    auto ms = [](const std::function<void()> &f) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 10; ++i)
+            f();
+        return t.nsecsElapsed() / 1e7;
+    };
+    const double oldPreview = ms([&] {
+        ResourceFiles files;
+        files.insert(kBankFileName, bankJson(shipped));
+        for (const auto &q : shipped.questions)
+            if (!q.figureFile.isEmpty())
+                files.insert(q.figureFile, q.figureBytes);
+        auto m = MountedTree::mount(*resourceTree(files));
+        auto load = checkProgramBank(m->folder());
+        ASSERT_TRUE(load.bank);
+    });
+    const double newPreview = ms([&] {
+        auto p = loadPreview(shipped);
+        ASSERT_TRUE(p.load.bank);
+    });
+    const double oldCarry = ms([&] {
+        QTemporaryDir d;
+        writeBankFolder(shipped, d.path());
+        auto load = checkProgramBank(d.path());
+        ResourceFiles files;
+        QFile j(d.filePath(u"bank.json"_s));
+        j.open(QIODevice::ReadOnly);
+        files.insert(kBankFileName, j.readAll());
+        for (const auto &q : load.bank->questions())
+            if (!q.figureFile.isEmpty())
+                files.insert(q.figureFile, FigurePixels::ofCheckedFigure(q.figureBytes));
+        ASSERT_TRUE(resourceTree(files));
+    });
+    const double newCarry = ms([&] { ASSERT_FALSE(carriedPayload(shipped).tree.isEmpty()); });
+    std::printf("preview old %.1f ms new %.1f ms; carried old (temp folder) %.1f ms new %.1f ms\n",
+        oldPreview, newPreview, oldCarry, newCarry);
+}
 } // namespace Velt

@@ -2,6 +2,7 @@
 #include "bank/bankfigure.h"
 #include "bank/banklimits.h"
 #include "bank/banksettings.h"
+#include "bank/bankwriter.h"
 #include "bank/carriedsection.h"
 #include "bank/figurebox.h"
 #include "bank/figurepixels.h"
@@ -149,7 +150,8 @@ private:
 TEST_F(PupilExportTest, WritesTheTestIntoACopyOfThePlayer)
 {
     const ExportFolder folder;
-    const PupilExport result = exportPupilProgram(folder.path(), playerPath(), outPath());
+    const PupilExport result
+        = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath(), outPath());
     ASSERT_TRUE(result.faults.isEmpty()) << result.faults.join(u'\n').toStdString();
 
     const QByteArray program = readFile(outPath());
@@ -164,8 +166,13 @@ TEST_F(PupilExportTest, WritesTheTestIntoACopyOfThePlayer)
     ASSERT_TRUE(mounted.fault().isEmpty()) << mounted.fault().toStdString();
     EXPECT_EQ(QDir(mounted.folder()).entryList(QDir::Files, QDir::Name),
         QStringList({ u"angle.jpg"_s, u"bank.json"_s, u"wide.jpg"_s }));
-    EXPECT_EQ(
-        readFile(mounted.folder() + u"/bank.json"_s), readFile(QDir(folder.path()).filePath(u"bank.json"_s)));
+    // As the editor writes it, whoever wrote the folder's (the fixture's is
+    // laid out by QJsonDocument): a test carries the same bytes from a
+    // folder and from the editor's memory.
+    const QByteArray teachers = readFile(QDir(folder.path()).filePath(u"bank.json"_s));
+    const QByteArray carriedJson = readFile(mounted.folder() + u"/bank.json"_s);
+    EXPECT_NE(carriedJson, teachers);
+    EXPECT_EQ(carriedJson, bankJson(readBankFolder(folder.path()).file));
 
     const BankLoad carried = loadCompiledBank(mounted.folder());
     ASSERT_TRUE(carried.bank) << carried.faults.join(u'\n').toStdString();
@@ -181,7 +188,8 @@ TEST_F(PupilExportTest, GivesTheCheckersWarnings)
 {
     Fixture::Folder folder(Fixture::bank(3));
     writeFile(QDir(folder.path()).filePath(u"notes.txt"_s), "бележки");
-    const PupilExport result = exportPupilProgram(folder.path(), playerPath(), outPath());
+    const PupilExport result
+        = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath(), outPath());
     EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join(u'\n').toStdString();
     EXPECT_EQ(result.warnings, checkProgramBank(folder.path()).warnings);
     ASSERT_EQ(result.warnings.size(), 2) << result.warnings.join(u'\n').toStdString();
@@ -211,7 +219,7 @@ TEST_P(RefusedFolder, WithTheBuildCheckersMessages)
     GetParam().spoil(file);
     const Fixture::Folder folder(file);
 
-    const PupilExport result = exportPupilProgram(folder.path(), playerPath, outPath);
+    const PupilExport result = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath, outPath);
     EXPECT_EQ(result.faults, checkProgramBank(folder.path()).faults);
     EXPECT_TRUE(result.faults.join(u'\n').contains(QString::fromUtf8(GetParam().fault)))
         << result.faults.join(u'\n').toStdString();
@@ -227,13 +235,24 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedFolder,
                 f.settings[SettingsRow::kTitle]
                     = u"Мярка на ъгли в триъгълник, успоредник и трапец, с чертежи"_s;
             },
-            "Настройки, ред 4: заглавието е дълго" },
+            "Заглавието на теста е дълго" },
+        FaultyFolderCase { "SameAnswerTwice", [](BankFile &f) { f.questions[2].answers[3] = u"a2"_s; },
+            "Въпрос №3: отговор 4 „a2“ е същият като отговор 2; ученикът не може да ги различи." },
         FaultyFolderCase { "MissingFigure",
             [](BankFile &f) {
                 f.questions[1].figureFile = u"gone.jpg"_s;
                 f.questions[1].figureText = u"Ъгъл"_s;
             },
-            "Въпрос №2: чертежът „gone.jpg“ липсва." }),
+            "Въпрос №2: чертежът „gone.jpg“ липсва." },
+        // What reading the folder finds comes with the other faults, each
+        // once, in one pass.
+        FaultyFolderCase { "BadFigureNameAndOneAnswer",
+            [](BankFile &f) {
+                f.questions[1].figureFile = u"../up.jpg"_s;
+                f.questions[1].figureText = u"Ъгъл"_s;
+                f.questions[2].answers = { u"a1"_s };
+            },
+            "Въпрос №3: има 1 отговор" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FillPlayer, RefusesATestLargerThanTheSectionSayingBothSizes)
@@ -311,7 +330,7 @@ TEST_F(PupilExportTest, RefusesAMissingPlayer)
 {
     const ExportFolder folder;
     const QString missing = playerPath() + u"-gone"_s;
-    const PupilExport result = exportPupilProgram(folder.path(), missing, outPath());
+    const PupilExport result = exportPupilProgram(carriedPayloadOfFolder(folder.path()), missing, outPath());
     EXPECT_EQ(result.faults.join(u'\n'),
         u"Празната програма за ученика „%1“ (velt-player), от която се прави програма с тест, липсва или не "
         "може да се прочете."_s.arg(missing));
@@ -321,7 +340,8 @@ TEST_F(PupilExportTest, RefusesAMissingPlayer)
 TEST_F(PupilExportTest, NeverWritesOverThePlayer)
 {
     const ExportFolder folder;
-    const PupilExport result = exportPupilProgram(folder.path(), playerPath(), playerPath());
+    const PupilExport result
+        = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath(), playerPath());
     EXPECT_EQ(result.faults.join(u'\n'),
         u"Програмата с теста трябва да се запише в друг файл, не върху празната програма „%1“."_s.arg(
             playerPath()));
@@ -332,7 +352,8 @@ TEST_F(PupilExportTest, SaysWhereItCannotWrite)
 {
     const ExportFolder folder;
     const QString nowhere = outPath() + u"/no such folder/pupil"_s;
-    const PupilExport result = exportPupilProgram(folder.path(), playerPath(), nowhere);
+    const PupilExport result
+        = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath(), nowhere);
     EXPECT_EQ(result.faults.join(u'\n'), u"Програмата с теста не може да се запише в „%1“."_s.arg(nowhere));
 }
 

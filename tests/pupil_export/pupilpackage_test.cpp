@@ -279,8 +279,8 @@ TEST_P(RefusedPackage, LeavesNothingInTheFolder)
 {
     const Fixture::Folder test = titled(QString::fromUtf8(GetParam().title));
     const QTemporaryDir out;
-    const PackageExport result = exportPupilPackage(
-        test.path(), QStringLiteral(VELT_PLAYER_PATH), out.path(), QString::fromUtf8(GetParam().given));
+    const PackageExport result = exportPupilPackage(carriedPayloadOfFolder(test.path()),
+        QStringLiteral(VELT_PLAYER_PATH), out.path(), QString::fromUtf8(GetParam().given));
     EXPECT_TRUE(result.debPath.isEmpty());
     ASSERT_EQ(result.faults.size(), 1);
     EXPECT_TRUE(result.faults.constFirst().contains(QString::fromUtf8(GetParam().told)))
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedPackage,
     ::testing::Values(RefusalRow { "TitleWithoutLatin", "Γεωμετρία", "", "не излиза име на пакет", true },
         RefusalRow { "TitleGivesTheEditor", "Едитор", "", "velt-editor", true },
         RefusalRow { "NameWithCapitals", "Ъгли", "Ugli", "малки латински букви", true },
-        RefusalRow { "TestWithAFault", "", "ugli", "липсва заглавието на теста", false }),
+        RefusalRow { "TestWithAFault", "", "ugli", "Липсва заглавието на теста", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PackageExport, RefusesAFolderThatIsNotThere)
@@ -302,8 +302,8 @@ TEST(PackageExport, RefusesAFolderThatIsNotThere)
     const Fixture::Folder test = titled(u"Ъгли"_s);
     const QTemporaryDir out;
     const QString missing = QDir(out.path()).filePath(u"missing"_s);
-    const PackageExport result
-        = exportPupilPackage(test.path(), QStringLiteral(VELT_PLAYER_PATH), missing, {});
+    const PackageExport result = exportPupilPackage(
+        carriedPayloadOfFolder(test.path()), QStringLiteral(VELT_PLAYER_PATH), missing, {});
     EXPECT_EQ(result.faults,
         QStringList { u"Папката „%1“, в която да се запише пакетът, не съществува."_s.arg(missing) });
     EXPECT_FALSE(QFileInfo::exists(missing));
