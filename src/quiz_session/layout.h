@@ -3,6 +3,8 @@
 
 #include "bank/banklimits.h"
 
+#include <array>
+
 namespace Velt {
 
 // Where the controls of the quiz window stand, in twips from the top left
@@ -15,6 +17,18 @@ struct Twips
     int top;
     int width;
     int height;
+
+    bool operator==(const Twips &) const = default;
+};
+
+// The answer boxes and, in their frame below them, the options: where they
+// stand depends on how many answers the question shown has.
+struct AnswerRow
+{
+    std::array<Twips, BankLimits::kMaxAnswers> boxes;
+    std::array<Twips, BankLimits::kMaxAnswers> options;
+
+    bool operator==(const AnswerRow &) const = default;
 };
 
 inline constexpr int kClientWidth = 10905;
@@ -26,12 +40,35 @@ inline constexpr Twips kBack { 9000, 120, 1575, 285 };
 inline constexpr Twips kReviewForward { 360, 120, 1575, 285 };
 inline constexpr Twips kReviewBack { 9120, 120, 1575, 285 };
 inline constexpr Twips kQuestionBox { 120, 480, 10635, 765 };
-inline constexpr Twips kAnswerBoxes[BankLimits::kMaxAnswers]
-    = { { 120, 1320, 2500, 1005 }, { 2640, 1320, 2500, 1005 }, { 5160, 1320, 2500, 1005 },
-          { 7680, 1320, 2500, 1005 }, { 10320, 1320, 540, 1005 } };
 inline constexpr Twips kOptionFrame { 120, 2400, 10695, 495 };
-inline constexpr Twips kOptions[BankLimits::kMaxAnswers] = { { 360, 120, 1800, 285 },
-    { 2760, 120, 1800, 285 }, { 5280, 120, 1800, 285 }, { 7800, 120, 1800, 285 }, { 9960, 120, 600, 285 } };
+// As designed: four boxes, and a fifth at the right edge 540 twips wide,
+// whose option is too narrow for its caption. A question of two to four
+// answers is shown so, the fifth box and option hidden.
+inline constexpr AnswerRow kDesignedAnswerRow {
+    .boxes = { { { 120, 1320, 2500, 1005 }, { 2640, 1320, 2500, 1005 }, { 5160, 1320, 2500, 1005 },
+        { 7680, 1320, 2500, 1005 }, { 10320, 1320, 540, 1005 } } },
+    .options = { { { 360, 120, 1800, 285 }, { 2760, 120, 1800, 285 }, { 5280, 120, 1800, 285 },
+        { 7800, 120, 1800, 285 }, { 9960, 120, 600, 285 } } },
+};
+// A question of five answers would show its fifth in that sliver and cut
+// its caption to «От». Its five boxes stand side by side in equal widths
+// over the span the four cover, the question box's, with the designed gap
+// of 20 twips between them: 5 × 2111 + 4 × 20 = 10635. Each option stands
+// under its box, 240 twips in from the box's left edge as options B to D
+// are, and is as wide as the designed options, which hold their captions.
+inline constexpr AnswerRow kFiveAnswerRow {
+    .boxes = { { { 120, 1320, 2111, 1005 }, { 2251, 1320, 2111, 1005 }, { 4382, 1320, 2111, 1005 },
+        { 6513, 1320, 2111, 1005 }, { 8644, 1320, 2111, 1005 } } },
+    .options = { { { 240, 120, 1800, 285 }, { 2371, 120, 1800, 285 }, { 4502, 120, 1800, 285 },
+        { 6633, 120, 1800, 285 }, { 8764, 120, 1800, 285 } } },
+};
+
+// The row a question of `answers` answers is shown in.
+constexpr const AnswerRow &answerRow(int answers)
+{
+    return answers == BankLimits::kMaxAnswers ? kFiveAnswerRow : kDesignedAnswerRow;
+}
+
 inline constexpr Twips kChosenAnswerLabel { 240, 2880, 2055, 315 };
 inline constexpr Twips kIndicatorStrip { 2400, 2880, 6135, 200 };
 inline constexpr Twips kPhraseBox { 120, 3120, 10635, 525 };

@@ -3,6 +3,7 @@
 
 #include "bank/banklimits.h"
 #include "quiz_session/colours.h"
+#include "quiz_session/layout.h"
 #include "quiz_session/progressbars.h"
 #include "review/reviewmarks.h"
 
@@ -48,6 +49,9 @@ struct QuizScreen
         AnswerBox { QStringLiteral("5-ти отговор\r\n") },
     };
     std::array<Option, BankLimits::kMaxAnswers> options {};
+    // Where the answer boxes and the options stand, for the number of
+    // answers of the question shown.
+    Layout::AnswerRow answerRow = Layout::kDesignedAnswerRow;
     // The options' frame as a screen reader names it on entering the group:
     // the position and its question, "Въпрос 2 от 21: Колко е ъгъл x?".
     QString spokenOptionGroup;

@@ -140,6 +140,7 @@ void QuizSession::showQuestionAndAnswers()
     const int k = static_cast<int>(question.answers.size());
     m_screen.question = question.text;
     m_screen.spokenOptionGroup = SpokenTexts::optionGroupName(m_screen.spokenPosition, question.text);
+    m_screen.answerRow = Layout::answerRow(k);
     // Boxes beyond the question's answers are hidden but keep their texts.
     for (int box = 0; box < BankLimits::kMaxAnswers; ++box) {
         const bool shown = box < k;

@@ -82,9 +82,8 @@ QStringList checkTitleFits(const BankFile &bank)
     const TitleFit fit = fitTitle(bank.settings.at(SettingsRow::kTitle));
     if (fit.fits())
         return {};
-    QString fault = u"Настройки, ред %1: заглавието е дълго %2 знака, а на реда за заглавие в "
-                    "прозореца се побират първите %3 знака"_s.arg(SettingsRow::kTitle + 1)
-                        .arg(fit.length)
+    QString fault = u"Заглавието на теста е дълго %1 знака, а на реда за заглавие в прозореца се "
+                    "побират първите %2 знака"_s.arg(fit.length)
                         .arg(fit.shownLength);
     if (!fit.shown.isEmpty())
         fault += u", до „%1“"_s.arg(quotedEnd(fit.shown));

@@ -203,11 +203,8 @@ void QuizWindow::placeControls()
     place(m_reviewForwardButton, kReviewForward);
     place(m_reviewBackButton, kReviewBack);
     place(m_questionBox, kQuestionBox);
-    for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
-        place(m_answerBoxes[box], kAnswerBoxes[box]);
     place(m_optionFrame, kOptionFrame);
-    for (std::size_t option = 0; option < m_optionButtons.size(); ++option)
-        place(m_optionButtons[option], kOptions[option]);
+    placeAnswerRow();
     place(m_chosenAnswerLabel, kChosenAnswerLabel);
     place(m_indicatorStrip, kIndicatorStrip);
     place(m_phraseBox, kPhraseBox);
@@ -222,6 +219,15 @@ void QuizWindow::placeControls()
     place(m_figureBox, kFigureBox);
     place(m_infoBox, kInfoBox);
     place(m_spareNoteBox, kSpareNoteBox);
+}
+
+void QuizWindow::placeAnswerRow()
+{
+    m_placedAnswerRow = m_session->screen().answerRow;
+    for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
+        m_answerBoxes[box]->setGeometry(m_scale.rect(m_placedAnswerRow.boxes[box]));
+    for (std::size_t option = 0; option < m_optionButtons.size(); ++option)
+        m_optionButtons[option]->setGeometry(m_scale.rect(m_placedAnswerRow.options[option]));
 }
 
 void QuizWindow::createMenu()
@@ -286,6 +292,10 @@ void QuizWindow::render()
     const QuizScreen &screen = m_session->screen();
     m_titleLabel->setText(screen.title);
     m_questionBox->setText(screen.question);
+    // Before the answers are set, so that a box lays its text out once, at
+    // the width it shows it in.
+    if (screen.answerRow != m_placedAnswerRow)
+        placeAnswerRow();
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box) {
         m_answerBoxes[box]->setText(screen.answers[box].text);
         m_answerBoxes[box]->setVisible(screen.answers[box].shown);

@@ -48,6 +48,7 @@ protected:
 private:
     void createControls();
     void placeControls();
+    void placeAnswerRow();
     void setFit(double fit);
     void showFigure(const QImage &figure);
     void createMenu();
@@ -64,6 +65,7 @@ private:
 
     std::unique_ptr<QuizSession> m_session;
     TwipsScale m_scale;
+    Layout::AnswerRow m_placedAnswerRow = Layout::kDesignedAnswerRow;
     bool m_ending = false;
 
     QLabel *m_titleLabel = nullptr;

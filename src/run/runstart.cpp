@@ -7,15 +7,6 @@
 
 namespace Velt {
 
-Question guessingCheckCopy(const Question &first)
-{
-    Question copy = first;
-    copy.figureFile.clear();
-    copy.figureBytes.clear();
-    copy.figureText.clear();
-    return copy;
-}
-
 int runLength(const QuestionBank &bank)
 {
     const auto stored = static_cast<int>(bank.questions().size());
@@ -27,7 +18,7 @@ RunState startRun(const QuestionBank &bank, RandomSource &random)
     RunState run;
     run.questions = bank.questions();
     if (bank.settings().guessingCheck && !run.questions.empty())
-        run.questions.push_back(guessingCheckCopy(run.questions.front()));
+        run.questions.push_back(run.questions.front());
     const int n = run.questionCount();
 
     std::vector<int> candidates = stepCandidates();

@@ -8,11 +8,6 @@ namespace Velt {
 class QuestionBank;
 class RandomSource;
 
-// The question the guessing check adds as the last one of a run: question 0
-// again, without its figure. It is the same question, so review explains it
-// with question 0's worked solution.
-Question guessingCheckCopy(const Question &first);
-
 // How many positions a run of this bank has: its questions, and the copy
 // when the guessing check is on.
 int runLength(const QuestionBank &bank);
@@ -21,6 +16,11 @@ int runLength(const QuestionBank &bank);
 // on), the question order, one answer order per question and nothing
 // answered. The random source is drawn for the step first, then once per
 // question in index order.
+//
+// The copy, the last question, is question 0 whole: its figure and the
+// figure's words too, since a question asked of its figure cannot be
+// answered without it, and its worked solution, since it is the same
+// question.
 RunState startRun(const QuestionBank &bank, RandomSource &random);
 
 } // namespace Velt

@@ -411,6 +411,24 @@ TEST_F(ShippedSession, OptionsAreNamedByLetterAndAnswerAndTheFigureByItsText)
         "Отговор A: Външен ъгъл на триъгълник се нарича съседен на кой да е негов вътрешен ъгъл.");
 }
 
+// The copy of question 0 at position 9 asks what question 0 at position 20
+// asks, of the same figure: the pupil sees it, and a screen reader names it
+// with question 0's words.
+TEST_F(ShippedSession, TheCopyOfQuestionZeroShowsItsFigureAndItsWords)
+{
+    goTo(*session, 20);
+    ASSERT_EQ(session->run().questionAt(20), 0);
+    const QImage figure = screen().figure;
+    const QString words = screen().figureText;
+    ASSERT_FALSE(figure.isNull());
+    ASSERT_FALSE(words.isEmpty());
+    goTo(*session, 9);
+    ASSERT_EQ(session->run().questionAt(9), 20);
+    EXPECT_EQ(screen().figure, figure);
+    EXPECT_EQ(screen().figureText, words);
+    EXPECT_EQ(screen().question, session->run().question(0).text);
+}
+
 using Mark = ReviewMarks::Mark;
 
 struct SpokenRow
@@ -650,6 +668,19 @@ TEST_F(MixedSession, OnlyTheBoxesAndOptionsOfTheAnswersAreShown)
     EXPECT_EQ(screen().answers[4].text, u"a5"_s);
     session->answer(2);
     EXPECT_EQ(at(*session, 3).chosenOption, std::nullopt);
+}
+
+// A question of five answers gets the row that can show five; every other
+// question the designed one, also after a question of five.
+TEST_F(MixedSession, EachPositionPlacesTheAnswersForItsNumberOfAnswers)
+{
+    const int shownAnswers[4] = { 3, 3, 5, 2 };
+    for (const int p : { 0, 1, 2, 3, 2, 1 }) {
+        goTo(*session, p);
+        EXPECT_EQ(
+            screen().answerRow, shownAnswers[p] == 5 ? Layout::kFiveAnswerRow : Layout::kDesignedAnswerRow)
+            << "position " << p;
+    }
 }
 
 TEST_F(MixedSession, FigureIsShownWholeAndClearedByTheNextQuestion)

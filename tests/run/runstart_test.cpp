@@ -56,7 +56,7 @@ protected:
     int drawsUsed = 0;
 };
 
-TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
+TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithItsFigure)
 {
     ASSERT_EQ(run.questionCount(), 21);
     EXPECT_EQ(runLength(*bank), 21);
@@ -65,11 +65,13 @@ TEST_F(ShippedRunStart, AddsTheCopyOfQuestionZeroWithoutItsFigure)
     EXPECT_EQ(copy.text, first.text);
     EXPECT_EQ(copy.answers, first.answers);
     EXPECT_EQ(copy.key, u"108°;"_s);
-    EXPECT_FALSE(copy.hasFigure());
+    // A question asked of its figure is asked of it again at the copy, and
+    // a pupil who cannot see the figure hears the same words for it.
     EXPECT_TRUE(first.hasFigure());
-    // Without its figure the copy has nothing to describe either.
-    EXPECT_TRUE(copy.figureText.isEmpty());
+    EXPECT_EQ(copy.figureFile, first.figureFile);
+    EXPECT_EQ(copy.figureBytes, first.figureBytes);
     EXPECT_FALSE(first.figureText.isEmpty());
+    EXPECT_EQ(copy.figureText, first.figureText);
     // The same question has the same worked solution.
     EXPECT_EQ(copy.explanation, first.explanation);
     EXPECT_FALSE(copy.explanation.isEmpty());
