@@ -7,6 +7,8 @@
 #include "quiz_window/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -28,6 +30,19 @@ bool hasDisplay()
 
 } // namespace
 
+void installQtTranslations(QCoreApplication &application)
+{
+    // Qt's own dialogs and buttons (a file dialog's «Отказ», a message box's
+    // «Да»): a teacher reads Bulgarian throughout. Without Debian's
+    // translations installed they stay English, and nothing else changes.
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), u"qtbase"_s, u"_"_s,
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 bool isCommandLineRun(const QStringList &arguments)
 {
     const QStringList given = arguments.mid(1);
@@ -45,6 +60,7 @@ int runEditorWindow(int &argc, char **argv)
     keepSessionBusFromAutolaunching();
     const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
     applyProgramStyle();
+    installQtTranslations(*application);
     EditorWindow window;
     window.show();
     const QStringList arguments = QCoreApplication::arguments();

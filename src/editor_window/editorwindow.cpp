@@ -1,33 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_window/editorwindow.h"
 
-#include "bank/banksettings.h"
-#include "bank/figurebox.h"
+#include "bank/banklimits.h"
 #include "editor_window/draftexport.h"
 #include "editor_window/previewwindow.h"
+#include "editor_window/questionlistmodel.h"
+#include "editor_window/questionpage.h"
+#include "editor_window/testpage.h"
 #include "pupil_export/editorcommand.h"
+#include "quiz_window/announcer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
@@ -43,76 +40,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The colour of a fault beside its field: a dark red that keeps its contrast
-// on the window's grey.
-const QColor kFaultColour(0xa0, 0x00, 0x00);
+// The size the window asks for where the screen has room: every field of a
+// question without scrolling, on a 1280×720 screen with a panel too.
+constexpr QSize kPreferredSize(1240, 660);
 
-// The figure is shown at the size the pupil's window gives it.
-const QSize kFigureShown(FigureBox::kWidth, FigureBox::kHeight);
+// How long the teacher pauses in her typing before the faults that came or
+// went are said: a blank typed between two words is a fault for a moment.
+constexpr int kFaultPauseMs = 1200;
 
-struct SwitchField
+// The faults told at once; the rest are counted.
+constexpr int kToldFaults = 2;
+
+QString toldList(const QString &what, const QStringList &messages)
 {
-    Switch which;
-    QString text;
-};
-
-// The switches by the names a teacher knows them by from the pupil's window.
-const std::array<SwitchField, 4> kSwitchFields { {
-    { Switch::PhraseMode,
-        u"Ре&жим на фраза: въпросът се показва с избрания отговор на мястото на празното"_s },
-    { Switch::GuessingCheck, u"Проверка за &налучкване: първият въпрос се задава още веднъж накрая"_s },
-    { Switch::Explanations, u"„Дава описание“: р&ешенията на въпросите в прегледа"_s },
-    { Switch::ReviewButtons, u"„Дава обя&снения“: бутоните „Напред“ и „Назад“ в прегледа"_s },
-} };
-
-// Qt's text fields undo on their own keys, which would bypass the model's
-// stack: the keys are left to the window's Undo and Redo.
-class UndoKeysToWindow : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
-                return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-QPlainTextEdit *textBox(QWidget *parent, int lines)
-{
-    auto *box = new QPlainTextEdit(parent);
-    // Tab moves on, as in every other field: a tab in a test's text is a
-    // fault anyway.
-    box->setTabChangesFocus(true);
-    box->setUndoRedoEnabled(false);
-    const int lineHeight = box->fontMetrics().lineSpacing();
-    box->setFixedHeight(lineHeight * lines + 2 * box->frameWidth() + 8);
-    return box;
-}
-
-void showText(QLineEdit *field, const QString &text)
-{
-    if (field->text() != text)
-        field->setText(text);
-}
-
-void showText(QPlainTextEdit *field, const QString &text)
-{
-    if (field->toPlainText() != text)
-        field->setPlainText(text);
-}
-
-QLabel *fieldLabel(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
+    QString said = what + messages.mid(0, kToldFaults).join(u' ');
+    if (messages.size() > kToldFaults)
+        said += u" И още %1."_s.arg(messages.size() - kToldFaults);
+    return said;
 }
 
 } // namespace
@@ -128,11 +72,11 @@ EditorWindow::EditorWindow(QWidget *parent)
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     auto *columns = new QHBoxLayout;
-    columns->addWidget(createQuestionList(), 2);
+    columns->addWidget(createQuestionList(), 1);
     m_pages = new QTabWidget(central);
     m_pages->setObjectName(u"pages"_s);
     m_pages->setAccessibleName(u"Страници на редактора"_s);
-    auto scrolled = [this](QWidget *page) {
+    const auto scrolled = [this](QWidget *page) {
         auto *area = new QScrollArea(m_pages);
         area->setWidget(page);
         area->setWidgetResizable(true);
@@ -142,45 +86,56 @@ EditorWindow::EditorWindow(QWidget *parent)
         area->setFocusPolicy(Qt::NoFocus);
         return area;
     };
-    m_questionPage = createQuestionPage();
-    m_testPage = createTestPage();
+    m_questionPage = new QuestionPage(m_model, m_checkedFields);
+    m_testPage = new TestPage(m_model, m_checkedFields);
     m_pages->addTab(scrolled(m_questionPage), u"&Въпросът"_s);
     m_pages->addTab(scrolled(m_testPage), u"&Тестът"_s);
-    columns->addWidget(m_pages, 5);
+    columns->addWidget(m_pages, 4);
     layout->addLayout(columns);
     m_summary = new QLabel(central);
     m_summary->setObjectName(u"summary"_s);
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_summary);
+    m_announcer = new Announcer(central);
     setCentralWidget(central);
     statusBar();
+    connect(m_questionPage, &QuestionPage::told, this, &EditorWindow::tell);
 
-    auto *undoKeys = new UndoKeysToWindow(this);
-    for (QWidget *field : findChildren<QWidget *>()) {
-        if (qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field))
-            field->installEventFilter(undoKeys);
-    }
+    m_faultPause.setSingleShot(true);
+    m_faultPause.setInterval(kFaultPauseMs);
+    connect(&m_faultPause, &QTimer::timeout, this, &EditorWindow::tellChangedFaults);
 
     connectModel();
     documentChanged({});
-    refreshChecks();
     setWindowTitle(editorWindowTitle(QString()));
-    resize(1100, 820);
+    fitScreen();
 }
 
 EditorWindow::~EditorWindow()
 {
     // The fields go before the model they show, and nothing they do as
     // they go is the teacher's edit.
-    m_showing = true;
-    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(&m_model, nullptr, this, nullptr);
     delete takeCentralWidget();
+}
+
+void EditorWindow::fitScreen()
+{
+    const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    QSize size = kPreferredSize;
+    if (shown) {
+        // The frame a window manager adds is not known before the window is
+        // shown; this much is left for it.
+        const QSize room = shown->availableGeometry().size() - QSize(16, 48);
+        size = size.boundedTo(room);
+    }
+    resize(size);
 }
 
 void EditorWindow::createActions()
 {
-    auto action = [this](const QString &text, const QKeySequence &keys, const QString &name) {
+    const auto action = [this](const QString &text, const QKeySequence &keys, const QString &name) {
         auto *made = new QAction(text, this);
         made->setShortcut(keys);
         made->setObjectName(name);
@@ -232,39 +187,26 @@ void EditorWindow::createMenus()
     view->addAction(m_previewAction);
 }
 
-QLabel *EditorWindow::checksLabel(const QString &fieldName)
-{
-    auto *label = new QLabel(this);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kFaultColour);
-    label->setPalette(palette);
-    label->setAccessibleName(u"Проверка на „%1“"_s.arg(fieldName));
-    label->hide();
-    return label;
-}
-
-void EditorWindow::watch(const FieldSpot &spot, QWidget *field, QLabel *checks)
-{
-    m_checkedFields.push_back({ spot, field, checks });
-}
-
 QWidget *EditorWindow::createQuestionList()
 {
     auto *column = new QWidget(this);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_questionList = new QListWidget(column);
+    m_listModel = new QuestionListModel(m_model, this);
+    m_listModel->setFaultIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    m_questionList = new QListView(column);
+    m_questionList->setModel(m_listModel);
     m_questionList->setObjectName(u"questionList"_s);
     m_questionList->setAccessibleName(u"Въпроси"_s);
+    m_questionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_questionList->setDragDropMode(QAbstractItemView::InternalMove);
+    m_questionList->setDefaultDropAction(Qt::MoveAction);
+    m_questionList->setDropIndicatorShown(true);
     const int iconSide = m_questionList->fontMetrics().height();
     m_questionList->setIconSize(QSize(iconSide, iconSide));
-    layout->addWidget(fieldLabel(u"В&ъпроси:"_s, m_questionList, column));
-    layout->addWidget(m_questionList);
-    m_bankChecks = checksLabel(u"Въпроси"_s);
-    layout->addWidget(m_bankChecks);
-    watch({ BankPlace::Field::Bank, FieldSpot::Rows::Every }, m_questionList, m_bankChecks);
+    m_questionList->setTextElideMode(Qt::ElideRight);
+    m_checkedFields.add(layout, u"В&ъпроси:"_s, m_questionList, u"Въпроси"_s,
+        { BankPlace::Field::Bank, FieldSpot::Rows::Every });
 
     auto *buttons = new QGridLayout;
     m_addQuestion = new QPushButton(u"Нов въ&прос"_s, column);
@@ -281,262 +223,70 @@ QWidget *EditorWindow::createQuestionList()
     buttons->addWidget(m_questionDown, 1, 1);
     layout->addLayout(buttons);
 
-    connect(m_questionList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_showing)
-            showQuestion(row);
-    });
-    connect(m_addQuestion, &QPushButton::clicked, this, [this] { m_model.insertQuestion(m_current + 1); });
-    connect(m_removeQuestion, &QPushButton::clicked, this, [this] { m_model.removeQuestion(m_current); });
-    connect(m_questionUp, &QPushButton::clicked, this,
-        [this] { m_model.moveQuestion(m_current, m_current - 1); });
-    connect(m_questionDown, &QPushButton::clicked, this,
-        [this] { m_model.moveQuestion(m_current, m_current + 1); });
-    return column;
-}
-
-QWidget *EditorWindow::createQuestionPage()
-{
-    auto *page = new QWidget(this);
-    page->setObjectName(u"questionPage"_s);
-    auto *layout = new QVBoxLayout(page);
-
-    m_questionText = textBox(page, 4);
-    m_questionText->setObjectName(u"questionText"_s);
-    layout->addWidget(fieldLabel(u"Те&кст на въпроса:"_s, m_questionText, page));
-    layout->addWidget(m_questionText);
-    QLabel *textChecks = checksLabel(u"Текст на въпроса"_s);
-    layout->addWidget(textChecks);
-    watch({ BankPlace::Field::QuestionText, FieldSpot::Rows::Every }, m_questionText, textChecks);
-    connect(m_questionText, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            m_model.setQuestionText(m_current, m_questionText->toPlainText());
-    });
-
-    auto *answers = new QGroupBox(u"Отговори (кръгчето отбелязва верния)"_s, page);
-    auto *grid = new QGridLayout(answers);
-    // The model keeps one key or none; the radios only show it. Outside an
-    // exclusive group, and not exclusive on their own, each radio is a stop
-    // of its own for Tab between its answer and the next (a screen reader
-    // calls it a check box: "Отговор 2 е верният", checked or not), and a
-    // question without a key checks none.
-    m_keyGroup = new QButtonGroup(this);
-    m_keyGroup->setExclusive(false);
-    for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
-        AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
-        row.text = new QLineEdit(answers);
-        row.text->setObjectName(u"answer%1"_s.arg(a + 1));
-        row.label = fieldLabel(u"Отговор &%1:"_s.arg(a + 1), row.text, answers);
-        row.key = new QRadioButton(u"верен"_s, answers);
-        row.key->setObjectName(u"key%1"_s.arg(a + 1));
-        row.key->setAccessibleName(u"Отговор %1 е верният"_s.arg(a + 1));
-        row.key->setAutoExclusive(false);
-        m_keyGroup->addButton(row.key, a);
-        row.checks = checksLabel(u"Отговор %1"_s.arg(a + 1));
-        grid->addWidget(row.label, 2 * a, 0);
-        grid->addWidget(row.text, 2 * a, 1);
-        grid->addWidget(row.key, 2 * a, 2);
-        grid->addWidget(row.checks, 2 * a + 1, 1, 1, 2);
-        watch({ BankPlace::Field::Answer, FieldSpot::Rows::One, a }, row.text, row.checks);
-        connect(row.text, &QLineEdit::textEdited, this,
-            [this, a](const QString &text) { m_model.setAnswerText(m_current, a, text); });
-    }
-    grid->setColumnStretch(1, 1);
-    connect(m_keyGroup, &QButtonGroup::idClicked, this, [this](int a) {
-        m_model.setKey(m_current, a);
-        // Clicking the key again unchecks its radio but changes nothing.
-        refreshQuestion();
-    });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (m_showing)
-            return;
-        for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
-            const AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
-            if (now && (now == row.text || now == row.key))
-                setCurrentAnswer(a);
-        }
-    });
-    const int afterRows = 2 * BankLimits::kMaxAnswers;
-    QLabel *keyChecks = checksLabel(u"Верен отговор"_s);
-    QLabel *answersChecks = checksLabel(u"Отговори"_s);
-    grid->addWidget(keyChecks, afterRows, 1, 1, 2);
-    grid->addWidget(answersChecks, afterRows + 1, 1, 1, 2);
-    // A screen reader hears the key's faults on whichever radio it reaches.
-    for (const AnswerRow &row : m_answers)
-        watch({ BankPlace::Field::Key }, row.key, keyChecks);
-    watch({ BankPlace::Field::Answer }, answers, answersChecks);
-
-    auto *answerButtons = new QHBoxLayout;
-    m_addAnswer = new QPushButton(u"Нов &отговор"_s, answers);
-    m_removeAnswer = new QPushButton(answers);
-    m_answerUp = new QPushButton(answers);
-    m_answerDown = new QPushButton(answers);
-    m_addAnswer->setObjectName(u"addAnswer"_s);
-    m_removeAnswer->setObjectName(u"removeAnswer"_s);
-    m_answerUp->setObjectName(u"answerUp"_s);
-    m_answerDown->setObjectName(u"answerDown"_s);
-    for (QPushButton *button : { m_addAnswer, m_removeAnswer, m_answerUp, m_answerDown })
-        answerButtons->addWidget(button);
-    answerButtons->addStretch();
-    grid->addLayout(answerButtons, afterRows + 2, 0, 1, 3);
-    connect(m_addAnswer, &QPushButton::clicked, this, [this] {
-        const int at
-            = std::min(m_currentAnswer + 1, static_cast<int>(m_model.question(m_current).answers.size()));
-        if (m_model.insertAnswer(m_current, at)) {
-            setCurrentAnswer(at);
-            m_answers.at(static_cast<std::size_t>(at)).text->setFocus();
-        }
-    });
-    connect(m_removeAnswer, &QPushButton::clicked, this,
-        [this] { m_model.removeAnswer(m_current, m_currentAnswer); });
-    connect(m_answerUp, &QPushButton::clicked, this, [this] {
-        if (m_model.moveAnswer(m_current, m_currentAnswer, m_currentAnswer - 1))
-            setCurrentAnswer(m_currentAnswer - 1);
-    });
-    connect(m_answerDown, &QPushButton::clicked, this, [this] {
-        if (m_model.moveAnswer(m_current, m_currentAnswer, m_currentAnswer + 1))
-            setCurrentAnswer(m_currentAnswer + 1);
-    });
-    layout->addWidget(answers);
-
-    auto *figure = new QGroupBox(u"Чертеж"_s, page);
-    auto *figureLayout = new QGridLayout(figure);
-    m_figureView = new QLabel(figure);
-    m_figureView->setObjectName(u"figureView"_s);
-    m_figureView->setFixedSize(kFigureShown);
-    m_figureView->setAlignment(Qt::AlignCenter);
-    m_figureView->setFrameShape(QFrame::StyledPanel);
-    m_figureView->setAccessibleName(u"Чертежът на въпроса"_s);
-    m_importFigure = new QPushButton(u"Вмъкни &чертеж…"_s, figure);
-    m_importFigure->setToolTip(u"Взема снимка или рисунка във вид JPEG или PNG."_s);
-    m_importFigure->setObjectName(u"importFigure"_s);
-    m_removeFigure = new QPushButton(u"Махн&и чертежа"_s, figure);
-    m_removeFigure->setObjectName(u"removeFigure"_s);
-    m_figureReport = new QLabel(figure);
-    m_figureReport->setObjectName(u"figureReport"_s);
-    m_figureReport->setWordWrap(true);
-    QLabel *figureChecks = checksLabel(u"Чертеж"_s);
-    auto *figureButtons = new QVBoxLayout;
-    figureButtons->addWidget(m_importFigure);
-    figureButtons->addWidget(m_removeFigure);
-    figureButtons->addWidget(m_figureReport);
-    figureButtons->addWidget(figureChecks);
-    figureButtons->addStretch();
-    figureLayout->addWidget(m_figureView, 0, 0);
-    figureLayout->addLayout(figureButtons, 0, 1);
-    watch({ BankPlace::Field::Figure, FieldSpot::Rows::Every }, m_importFigure, figureChecks);
-    m_figureText = textBox(figure, 2);
-    m_figureText->setObjectName(u"figureText"_s);
-    figureLayout->addWidget(
-        fieldLabel(u"Опи&сание на чертежа за ученик, който не го вижда:"_s, m_figureText, figure), 1, 0, 1,
-        2);
-    figureLayout->addWidget(m_figureText, 2, 0, 1, 2);
-    QLabel *figureTextChecks = checksLabel(u"Описание на чертежа"_s);
-    figureLayout->addWidget(figureTextChecks, 3, 0, 1, 2);
-    figureLayout->setColumnStretch(1, 1);
-    watch({ BankPlace::Field::FigureText, FieldSpot::Rows::Every }, m_figureText, figureTextChecks);
-    connect(m_importFigure, &QPushButton::clicked, this, &EditorWindow::importFigure);
-    connect(m_removeFigure, &QPushButton::clicked, this, [this] {
-        m_model.removeFigure(m_current);
-        m_figureReport->clear();
-    });
-    connect(m_figureText, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            m_model.setFigureText(m_current, m_figureText->toPlainText());
-    });
-    layout->addWidget(figure);
-
-    m_explanation = textBox(page, 4);
-    m_explanation->setObjectName(u"explanation"_s);
-    layout->addWidget(fieldLabel(u"Ре&шение (всеки ред на свой ред в прегледа):"_s, m_explanation, page));
-    layout->addWidget(m_explanation);
-    QLabel *explanationChecks = checksLabel(u"Решение"_s);
-    layout->addWidget(explanationChecks);
-    watch({ BankPlace::Field::Explanation, FieldSpot::Rows::Every }, m_explanation, explanationChecks);
-    connect(m_explanation, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            m_model.setExplanationText(m_current, m_explanation->toPlainText());
-    });
-    layout->addStretch();
-    return page;
-}
-
-QWidget *EditorWindow::createTestPage()
-{
-    auto *page = new QWidget(this);
-    page->setObjectName(u"testPage"_s);
-    auto *layout = new QVBoxLayout(page);
-    m_title = new QLineEdit(page);
-    m_title->setObjectName(u"title"_s);
-    layout->addWidget(fieldLabel(u"&Заглавие на теста:"_s, m_title, page));
-    layout->addWidget(m_title);
-    QLabel *titleChecks = checksLabel(u"Заглавие"_s);
-    layout->addWidget(titleChecks);
-    watch({ BankPlace::Field::Settings, FieldSpot::Rows::One, SettingsRow::kTitle }, m_title, titleChecks);
-    connect(m_title, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.setTitle(text); });
-
-    auto *switches = new QGroupBox(u"Настройки"_s, page);
-    auto *switchLayout = new QVBoxLayout(switches);
-    for (std::size_t s = 0; s < kSwitchFields.size(); ++s) {
-        auto *box = new QCheckBox(kSwitchFields.at(s).text, switches);
-        box->setObjectName(u"switch%1"_s.arg(s + 1));
-        const Switch which = kSwitchFields.at(s).which;
-        connect(box, &QCheckBox::clicked, this, [this, which, box](bool on) {
-            if (!m_model.setSwitch(which, on))
-                box->setChecked(m_model.isOn(which));
+    connect(m_questionList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            if (current.isValid() && current.row() != currentQuestion())
+                showQuestion(current.row());
         });
-        switchLayout->addWidget(box);
-        m_switches.at(s) = box;
-    }
-    QLabel *settingsChecks = checksLabel(u"Настройки"_s);
-    switchLayout->addWidget(settingsChecks);
-    watch({ BankPlace::Field::Settings, FieldSpot::Rows::EveryButTitle }, switches, settingsChecks);
-    layout->addWidget(switches);
-
-    m_note = textBox(page, 6);
-    m_note->setObjectName(u"note"_s);
-    layout->addWidget(fieldLabel(u"&Бележка към теста:"_s, m_note, page));
-    layout->addWidget(m_note);
-    QLabel *noteChecks = checksLabel(u"Бележка"_s);
-    layout->addWidget(noteChecks);
-    watch({ BankPlace::Field::Note, FieldSpot::Rows::Every }, m_note, noteChecks);
-    connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            m_model.setNoteText(m_note->toPlainText());
+    connect(m_addQuestion, &QPushButton::clicked, this, [this] {
+        if (m_model.insertQuestion(currentQuestion() + 1))
+            m_pages->setCurrentIndex(0);
     });
-    layout->addStretch();
-    return page;
+    connect(m_removeQuestion, &QPushButton::clicked, this, [this] {
+        const int q = currentQuestion();
+        if (m_model.removeQuestion(q))
+            tell(u"Въпрос %1 е премахнат; Ctrl+Z го връща."_s.arg(q + 1));
+    });
+    connect(m_questionUp, &QPushButton::clicked, this,
+        [this] { m_model.moveQuestion(currentQuestion(), currentQuestion() - 1); });
+    connect(m_questionDown, &QPushButton::clicked, this,
+        [this] { m_model.moveQuestion(currentQuestion(), currentQuestion() + 1); });
+    return column;
 }
 
 void EditorWindow::connectModel()
 {
     connect(&m_model, &EditorModel::documentChanged, this, &EditorWindow::documentChanged);
-    connect(&m_model, &EditorModel::checksChanged, this, &EditorWindow::refreshChecks);
+    connect(&m_model, &EditorModel::checksChanged, this, [this] {
+        refreshChecks();
+        m_faultPause.start();
+    });
     connect(&m_model, &EditorModel::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_model, &EditorModel::folderChanged, this,
         [this](const QString &folder) { setWindowTitle(editorWindowTitle(folder)); });
 }
 
+int EditorWindow::currentQuestion() const
+{
+    return m_questionPage->question();
+}
+
 void EditorWindow::documentChanged(const DocumentChange &change)
 {
     const int count = m_model.questionCount();
+    int shown = currentQuestion();
     switch (change.part) {
     case DocumentChange::Part::Whole:
-        m_current = count > 0 ? std::clamp(m_current, 0, count - 1) : -1;
+        shown = count > 0 ? std::clamp(shown, 0, count - 1) : -1;
         break;
     case DocumentChange::Part::QuestionList:
     case DocumentChange::Part::Question:
-        m_current = change.question < count ? change.question : count - 1;
-        if (m_current >= 0)
-            m_pages->setCurrentWidget(m_pages->widget(0));
+        shown = change.question < count ? change.question : count - 1;
+        if (shown >= 0)
+            m_pages->setCurrentIndex(0);
         break;
     case DocumentChange::Part::Settings:
     case DocumentChange::Part::Note:
-        m_pages->setCurrentWidget(m_pages->widget(1));
+        m_pages->setCurrentIndex(1);
         break;
     }
-    refreshList();
-    refreshQuestion();
-    refreshTest();
+    if (shown != currentQuestion() || change.part != DocumentChange::Part::Question)
+        showQuestion(shown);
+    else
+        m_questionPage->refresh();
+    m_testPage->refresh();
+    if (change.part == DocumentChange::Part::Whole)
+        m_toldFaults = faultsInView();
     refreshChecks();
 }
 
@@ -544,88 +294,20 @@ void EditorWindow::showQuestion(int q)
 {
     if (q < -1 || q >= m_model.questionCount())
         return;
-    m_current = q;
-    m_figureReport->clear();
-    setCurrentAnswer(0);
-    refreshList();
-    refreshQuestion();
+    const bool another = q != currentQuestion();
+    m_questionPage->showQuestion(q);
+    const QModelIndex row = m_listModel->index(q);
+    if (m_questionList->currentIndex() != row)
+        m_questionList->setCurrentIndex(row);
+    if (another)
+        m_toldFaults = faultsInView();
     refreshChecks();
-}
-
-void EditorWindow::refreshList()
-{
-    const QScopedValueRollback<bool> showing(m_showing, true);
-    const int count = m_model.questionCount();
-    while (m_questionList->count() > count)
-        delete m_questionList->takeItem(m_questionList->count() - 1);
-    while (m_questionList->count() < count)
-        m_questionList->addItem(QString());
-    const QIcon faultIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (int q = 0; q < count; ++q) {
-        QListWidgetItem *item = m_questionList->item(q);
-        const auto faults = static_cast<int>(m_model.faultsOfQuestion(q).size());
-        item->setText(questionListText(q, m_model.question(q).text, faults));
-        item->setIcon(faults > 0 ? faultIcon : QIcon());
-    }
-    m_questionList->setCurrentRow(m_current);
-}
-
-void EditorWindow::refreshQuestion()
-{
-    const QScopedValueRollback<bool> showing(m_showing, true);
-    m_questionPage->setEnabled(m_current >= 0);
-    const EditorQuestion shown = m_current >= 0 ? m_model.question(m_current) : EditorQuestion {};
-    showText(m_questionText, shown.text);
-    const auto answerCount = static_cast<int>(shown.answers.size());
-    for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
-        const AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
-        const bool present = a < answerCount;
-        for (QWidget *part : { static_cast<QWidget *>(row.label), static_cast<QWidget *>(row.text),
-                 static_cast<QWidget *>(row.key) })
-            part->setVisible(present);
-        showText(row.text, present ? shown.answers.at(a) : QString());
-        row.key->setChecked(present && shown.key == a);
-    }
-    if (m_currentAnswer >= std::max(answerCount, 1))
-        setCurrentAnswer(answerCount - 1);
-
-    const QImage picture = m_current >= 0 ? m_model.figurePicture(m_current) : QImage();
-    if (picture.isNull()) {
-        m_figureView->setPixmap(QPixmap());
-        m_figureView->setText(shown.figure.fileName.isEmpty() ? u"Няма чертеж"_s : shown.figure.fileName);
-    } else {
-        m_figureView->setPixmap(
-            QPixmap::fromImage(picture.scaled(kFigureShown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    }
-    m_figureView->setAccessibleDescription(shown.figure.fileName);
-    m_removeFigure->setEnabled(!shown.figure.fileName.isEmpty());
-    showText(m_figureText, shown.figureText);
-    showText(m_explanation, linesText(shown.explanation));
-    refreshEnabled();
-}
-
-void EditorWindow::refreshTest()
-{
-    const QScopedValueRollback<bool> showing(m_showing, true);
-    showText(m_title, m_model.title());
-    for (std::size_t s = 0; s < kSwitchFields.size(); ++s) {
-        const Switch which = kSwitchFields.at(s).which;
-        const bool on = m_model.isOn(which);
-        m_switches.at(s)->setChecked(on);
-        m_switches.at(s)->setEnabled(m_model.canSetSwitch(which, !on));
-    }
-    showText(m_note, m_model.noteText());
 }
 
 void EditorWindow::refreshChecks()
 {
-    for (const CheckedField &checked : m_checkedFields) {
-        const FieldChecks checks = checksAt(m_model, checked.spot, m_current);
-        checked.checks->setText(shownChecks(checks));
-        checked.checks->setVisible(!checks.isEmpty());
-        checked.field->setAccessibleDescription(spokenChecks(checks));
-    }
-    refreshList();
+    m_checkedFields.refresh(m_model, currentQuestion());
+    refreshEnabled();
 
     const QStringList blockers = m_model.exportBlockers();
     m_summary->setText(
@@ -636,6 +318,7 @@ void EditorWindow::refreshChecks()
         const QString why = m_model.canExport() ? what : refusal;
         exportAction->setToolTip(why);
         exportAction->setStatusTip(why.section(u'\n', 0, 0));
+        exportAction->setWhatsThis(why);
     };
     explain(m_exportAction, u"Прави една програма за ученика, която носи теста в себе си."_s);
     explain(m_exportPackageAction,
@@ -645,43 +328,71 @@ void EditorWindow::refreshChecks()
 
 void EditorWindow::refreshEnabled()
 {
-    const bool has = m_current >= 0;
+    const int q = currentQuestion();
+    const bool has = q >= 0;
     m_addQuestion->setEnabled(m_model.canInsertQuestion());
     m_removeQuestion->setEnabled(has && m_model.canRemoveQuestion());
-    m_questionUp->setEnabled(has && m_current > 0);
-    m_questionDown->setEnabled(has && m_current + 1 < m_model.questionCount());
-    const int answers = has ? static_cast<int>(m_model.question(m_current).answers.size()) : 0;
-    m_addAnswer->setEnabled(has && m_model.canInsertAnswer(m_current));
-    m_removeAnswer->setEnabled(has && m_model.canRemoveAnswer(m_current));
-    m_answerUp->setEnabled(has && m_currentAnswer > 0);
-    m_answerDown->setEnabled(has && m_currentAnswer + 1 < answers);
+    m_questionUp->setEnabled(has && q > 0);
+    m_questionDown->setEnabled(has && q + 1 < m_model.questionCount());
+    const auto why = [](QPushButton *button, const QString &reason) {
+        const QString said = button->isEnabled() ? QString() : reason;
+        button->setToolTip(said);
+        button->setAccessibleDescription(said);
+    };
+    why(m_addQuestion,
+        u"Тестът вече има %1 позиции, с повторения въпрос на проверката за налучкване, колкото най-много "
+        "побира прозорецът на ученика."_s.arg(BankLimits::kMaxRunQuestions));
+    why(m_removeQuestion,
+        has ? u"Тестът трябва да има поне %1 позиции, с повторения въпрос на проверката за налучкване."_s.arg(
+            BankLimits::kMinRunQuestions)
+            : u"Тестът няма въпроси."_s);
 }
 
-void EditorWindow::setCurrentAnswer(int a)
+QStringList EditorWindow::faultsInView() const
 {
-    m_currentAnswer = std::max(a, 0);
-    const int number = m_currentAnswer + 1;
-    m_removeAnswer->setText(u"Ма&хни отговор %1"_s.arg(number));
-    m_answerUp->setText(u"Отговор %1 по-гор&е"_s.arg(number));
-    m_answerDown->setText(u"Отговор %1 по-до&лу"_s.arg(number));
-    refreshEnabled();
+    const int q = currentQuestion();
+    QStringList faults;
+    for (const BankFault &fault : m_model.faults()) {
+        if (!isQuestionField(fault.place.field) || fault.place.question == q)
+            faults << fault.message;
+    }
+    return faults;
 }
 
-void EditorWindow::importFigure()
+void EditorWindow::tellChangedFaults()
 {
-    const QString path = QFileDialog::getOpenFileName(this, u"Вмъкване на чертеж"_s, m_model.folder(),
-        u"Снимки и рисунки (*.jpg *.jpeg *.png *.JPG *.JPEG *.PNG)"_s);
-    if (path.isEmpty())
-        return;
-    importFigureFile(path);
+    const QStringList now = faultsInView();
+    QStringList came;
+    QStringList went;
+    for (const QString &fault : now) {
+        if (!m_toldFaults.contains(fault))
+            came << fault;
+    }
+    for (const QString &fault : std::as_const(m_toldFaults)) {
+        if (!now.contains(fault))
+            went << fault;
+    }
+    m_toldFaults = now;
+    QStringList said;
+    if (!came.isEmpty())
+        said << toldList(u"Грешка: "_s, came);
+    if (!went.isEmpty())
+        said << toldList(u"Поправено: "_s, went);
+    if (!said.isEmpty())
+        tell(said.join(u' '));
+}
+
+void EditorWindow::tell(const QString &text)
+{
+    m_lastTold = text;
+    statusBar()->showMessage(text);
+    m_announcer->announce(text);
 }
 
 FigureImport EditorWindow::importFigureFile(const QString &path)
 {
-    FigureImport import = m_model.importFigure(m_current, path);
-    m_figureReport->setText(import.report());
-    statusBar()->showMessage(import.report());
-    return import;
+    m_pages->setCurrentIndex(0);
+    return m_questionPage->importFigureFile(path);
 }
 
 void EditorWindow::newTest()
@@ -689,11 +400,20 @@ void EditorWindow::newTest()
     if (!maySetAside())
         return;
     m_model.startNew();
-    m_pages->setCurrentWidget(m_pages->widget(1));
+    m_pages->setCurrentIndex(1);
 }
 
 bool EditorWindow::openFolder(const QString &folder)
 {
+    const QFileInfo where(folder);
+    const bool holdsNoTest
+        = !where.exists() || (where.isDir() && !QFileInfo::exists(QDir(folder).filePath(u"bank.json"_s)));
+    if (holdsNoTest) {
+        m_model.startNew(QDir::cleanPath(where.absoluteFilePath()));
+        m_pages->setCurrentIndex(1);
+        tell(u"Нов тест в „%1“: „Запази“ го записва там."_s.arg(QDir::toNativeSeparators(m_model.folder())));
+        return true;
+    }
     const EditorModel::Opened opened = m_model.open(folder);
     if (!opened.opened) {
         QMessageBox::warning(this, u"Отваряне на тест"_s,
@@ -718,17 +438,23 @@ void EditorWindow::openWithDialog()
         openFolder(folder);
 }
 
+bool EditorWindow::saveInto(const QString &folder)
+{
+    const QString fault = m_model.save(folder);
+    if (!fault.isEmpty()) {
+        tell(u"Не е запазено: %1"_s.arg(fault));
+        QMessageBox::warning(this, u"Запазване"_s, fault);
+        return false;
+    }
+    tell(u"Запазено в „%1“."_s.arg(QDir::toNativeSeparators(folder)));
+    return true;
+}
+
 bool EditorWindow::save()
 {
     if (m_model.folder().isEmpty())
         return saveAs();
-    const QString fault = m_model.save(m_model.folder());
-    if (!fault.isEmpty()) {
-        QMessageBox::warning(this, u"Запазване"_s, fault);
-        return false;
-    }
-    statusBar()->showMessage(u"Тестът е запазен в „%1“."_s.arg(m_model.folder()));
-    return true;
+    return saveInto(m_model.folder());
 }
 
 bool EditorWindow::saveAs()
@@ -737,13 +463,7 @@ bool EditorWindow::saveAs()
         this, u"Запазване на теста: папка за bank.json и чертежите"_s, m_model.folder());
     if (folder.isEmpty())
         return false;
-    const QString fault = m_model.save(folder);
-    if (!fault.isEmpty()) {
-        QMessageBox::warning(this, u"Запазване"_s, fault);
-        return false;
-    }
-    statusBar()->showMessage(u"Тестът е запазен в „%1“."_s.arg(folder));
-    return true;
+    return saveInto(folder);
 }
 
 PupilExport EditorWindow::exportProgram(const QString &outPath)
@@ -765,62 +485,86 @@ PackageExport EditorWindow::exportPackage(const QString &outDir, const QString &
     return exportPackageInMemory(m_model.bankFile(), player, outDir, name);
 }
 
-void EditorWindow::exportPackageWithDialog()
+void EditorWindow::runExport(const QString &caption, const std::function<bool()> &choose,
+    const std::function<QStringList(QStringList &warnings)> &make, const std::function<QString()> &done)
 {
-    const QString caption = u"Пакет за инсталиране"_s;
     if (!m_model.canExport()) {
-        QMessageBox::warning(this, caption, exportRefusal(m_model.exportBlockers()));
+        const QString refusal = exportRefusal(m_model.exportBlockers());
+        tell(refusal);
+        QMessageBox::warning(this, caption, refusal);
         return;
     }
-    QString name = nameFromTitle(m_model.title());
-    for (;;) {
-        bool chosen = false;
-        name = QInputDialog::getText(this, caption,
-            u"&Име на теста в пакета velt-ИМЕ (малки латински букви, цифри и тирета между тях):"_s,
-            QLineEdit::Normal, name, &chosen);
-        if (!chosen)
-            return;
-        const QString fault = testNameFault(name);
-        if (fault.isEmpty())
-            break;
-        QMessageBox::warning(this, caption, fault);
-    }
-    const QString outDir
-        = QFileDialog::getExistingDirectory(this, u"Пакет за инсталиране: в коя папка да се запише"_s);
-    if (outDir.isEmpty())
+    if (!choose())
         return;
-    const PackageExport result = exportPackage(outDir, name);
-    if (!result.faults.isEmpty()) {
-        QMessageBox::warning(this, caption, u"Пакетът не е направен:\n\n%1"_s.arg(result.faults.join(u'\n')));
+    QStringList warnings;
+    const QStringList faults = make(warnings);
+    if (!faults.isEmpty()) {
+        const QString failed = u"Не е направено:\n\n%1"_s.arg(faults.join(u'\n'));
+        tell(failed);
+        QMessageBox::warning(this, caption, failed);
         return;
     }
-    QString done = u"Пакетът е записан в „%1“. На компютъра на ученика се инсталира с\n"
-                   "sudo apt install ./%2"_s.arg(result.debPath, QFileInfo(result.debPath).fileName());
-    if (!result.warnings.isEmpty())
-        done += u"\n\nПредупреждения:\n"_s + result.warnings.join(u'\n');
-    QMessageBox::information(this, caption, done);
+    QString said = done();
+    if (!warnings.isEmpty())
+        said += u"\n\nПредупреждения:\n"_s + warnings.join(u'\n');
+    tell(said.section(u'\n', 0, 0));
+    QMessageBox::information(this, caption, said);
 }
 
 void EditorWindow::exportWithDialog()
 {
-    if (!m_model.canExport()) {
-        QMessageBox::warning(this, u"Програма за ученика"_s, exportRefusal(m_model.exportBlockers()));
-        return;
-    }
-    const QString out = QFileDialog::getSaveFileName(this, u"Програма за ученика: къде да се запише"_s);
-    if (out.isEmpty())
-        return;
-    const PupilExport result = exportProgram(out);
-    if (!result.faults.isEmpty()) {
-        QMessageBox::warning(this, u"Програма за ученика"_s,
-            u"Програмата за ученика не е направена:\n\n%1"_s.arg(result.faults.join(u'\n')));
-        return;
-    }
-    QString done = u"Програмата за ученика е записана в „%1“. Ученикът я стартира направо; тя не чете "
+    QString out;
+    runExport(
+        u"Програма за ученика"_s,
+        [this, &out] {
+            out = QFileDialog::getSaveFileName(this, u"Програма за ученика: къде да се запише"_s);
+            return !out.isEmpty();
+        },
+        [this, &out](QStringList &warnings) {
+            const PupilExport result = exportProgram(out);
+            warnings = result.warnings;
+            return result.faults;
+        },
+        [&out] {
+            return u"Програмата за ученика е записана в „%1“. Ученикът я стартира направо; тя не чете "
                    "нищо друго."_s.arg(out);
-    if (!result.warnings.isEmpty())
-        done += u"\n\nПредупреждения:\n"_s + result.warnings.join(u'\n');
-    QMessageBox::information(this, u"Програма за ученика"_s, done);
+        });
+}
+
+void EditorWindow::exportPackageWithDialog()
+{
+    const QString caption = u"Пакет за инсталиране"_s;
+    QString name = nameFromTitle(m_model.title());
+    QString outDir;
+    QString debPath;
+    const auto choose = [this, &caption, &name, &outDir] {
+        for (;;) {
+            bool chosen = false;
+            name = QInputDialog::getText(this, caption,
+                u"&Име на теста в пакета velt-ИМЕ (малки латински букви, цифри и тирета между тях):"_s,
+                QLineEdit::Normal, name, &chosen);
+            if (!chosen)
+                return false;
+            const QString fault = testNameFault(name);
+            if (fault.isEmpty())
+                break;
+            QMessageBox::warning(this, caption, fault);
+        }
+        outDir = QFileDialog::getExistingDirectory(this, u"Пакет за инсталиране: в коя папка да се запише"_s);
+        return !outDir.isEmpty();
+    };
+    runExport(
+        caption, choose,
+        [this, &outDir, &name, &debPath](QStringList &warnings) {
+            const PackageExport result = exportPackage(outDir, name);
+            warnings = result.warnings;
+            debPath = result.debPath;
+            return result.faults;
+        },
+        [&debPath] {
+            return u"Пакетът е записан в „%1“. На компютъра на ученика се инсталира с\n"
+                   "sudo apt install ./%2"_s.arg(debPath, QFileInfo(debPath).fileName());
+        });
 }
 
 bool EditorWindow::maySetAside()

@@ -1,31 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bank/banklimits.h"
 #include "editor_model/editormodel.h"
-#include "editor_window/fieldchecks.h"
+#include "editor_window/checkedfields.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
 
 #include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
 
-#include <array>
-#include <vector>
+#include <functional>
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
+class QListView;
+class QMenu;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace Velt {
 
+class Announcer;
 class PreviewController;
+class QuestionListModel;
+class QuestionPage;
+class TestPage;
 
 // The teacher's editor: shows the model's test and its checks, each beside
 // its field, and passes every edit to the model. It holds no rule of the
@@ -40,12 +40,13 @@ public:
 
     EditorModel &model() { return m_model; }
     // The question shown, -1 when the test has none.
-    int currentQuestion() const { return m_current; }
+    int currentQuestion() const;
     void showQuestion(int q);
     PreviewController &preview() { return *m_preview; }
 
     // Opens a test folder; says why in a message box when it cannot, or what
-    // of it was left out.
+    // of it was left out. A folder without a test (empty, or not there yet)
+    // begins a new test that saving writes into it.
     bool openFolder(const QString &folder);
     // Brings in a picture as the figure of the question shown, and tells
     // the teacher beside the figure what became of it: its size, whether it
@@ -57,60 +58,50 @@ public:
     // The same as the Debian package velt-NAME in outDir.
     PackageExport exportPackage(const QString &outDir, const QString &name);
 
+    // Says a text to a screen reader at once, wherever the focus is, and
+    // shows it in the status line.
+    void tell(const QString &text);
+    // What was last told, for the tests.
+    QString lastTold() const { return m_lastTold; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct AnswerRow
-    {
-        QLabel *label = nullptr;
-        QLineEdit *text = nullptr;
-        QRadioButton *key = nullptr;
-        QLabel *checks = nullptr;
-    };
-    // A field and the label of its checks beside it.
-    struct CheckedField
-    {
-        FieldSpot spot;
-        QWidget *field = nullptr;
-        QLabel *checks = nullptr;
-    };
-
     void createActions();
     void createMenus();
     QWidget *createQuestionList();
-    QWidget *createQuestionPage();
-    QWidget *createTestPage();
-    QLabel *checksLabel(const QString &fieldName);
-    void watch(const FieldSpot &spot, QWidget *field, QLabel *checks);
     void connectModel();
+    void fitScreen();
 
     void documentChanged(const DocumentChange &change);
-    void refreshList();
-    void refreshQuestion();
-    void refreshTest();
     void refreshChecks();
     void refreshEnabled();
-    void setCurrentAnswer(int a);
+    // Tells the faults that came or went since the teacher last paused.
+    void tellChangedFaults();
+    QStringList faultsInView() const;
 
     void newTest();
     void openWithDialog();
     bool save();
     bool saveAs();
+    bool saveInto(const QString &folder);
     void exportWithDialog();
     void exportPackageWithDialog();
-    void importFigure();
+    // The steps both exports share: refused while the test has faults, the
+    // teacher's choices (`choose`, false when she cancels), the export, and
+    // what came of it.
+    void runExport(const QString &caption, const std::function<bool()> &choose,
+        const std::function<QStringList(QStringList &warnings)> &make, const std::function<QString()> &done);
     // Asks whether to save unsaved changes before they are set aside; false
     // when the teacher cancels.
     bool maySetAside();
 
     EditorModel m_model;
-    int m_current = -1;
-    int m_currentAnswer = 0;
-    // Set while the window shows the model, so that showing a text is not
-    // taken for the teacher's typing.
-    bool m_showing = false;
-    std::vector<CheckedField> m_checkedFields;
+    CheckedFields m_checkedFields;
+    QStringList m_toldFaults;
+    QTimer m_faultPause;
+    QString m_lastTold;
 
     QAction *m_newAction = nullptr;
     QAction *m_openAction = nullptr;
@@ -123,35 +114,18 @@ private:
     QAction *m_redoAction = nullptr;
     QAction *m_previewAction = nullptr;
 
-    QListWidget *m_questionList = nullptr;
-    QLabel *m_bankChecks = nullptr;
+    QuestionListModel *m_listModel = nullptr;
+    QListView *m_questionList = nullptr;
     QPushButton *m_addQuestion = nullptr;
     QPushButton *m_removeQuestion = nullptr;
     QPushButton *m_questionUp = nullptr;
     QPushButton *m_questionDown = nullptr;
 
     QTabWidget *m_pages = nullptr;
-    QWidget *m_questionPage = nullptr;
-    QWidget *m_testPage = nullptr;
-    QPlainTextEdit *m_questionText = nullptr;
-    std::array<AnswerRow, BankLimits::kMaxAnswers> m_answers {};
-    QButtonGroup *m_keyGroup = nullptr;
-    QPushButton *m_addAnswer = nullptr;
-    QPushButton *m_removeAnswer = nullptr;
-    QPushButton *m_answerUp = nullptr;
-    QPushButton *m_answerDown = nullptr;
-    QLabel *m_figureView = nullptr;
-    QLabel *m_figureReport = nullptr;
-    QPushButton *m_importFigure = nullptr;
-    QPushButton *m_removeFigure = nullptr;
-    QPlainTextEdit *m_figureText = nullptr;
-    QPlainTextEdit *m_explanation = nullptr;
-
-    QLineEdit *m_title = nullptr;
-    std::array<QCheckBox *, 4> m_switches {};
-    QPlainTextEdit *m_note = nullptr;
-
+    QuestionPage *m_questionPage = nullptr;
+    TestPage *m_testPage = nullptr;
     QLabel *m_summary = nullptr;
+    Announcer *m_announcer = nullptr;
     PreviewController *m_preview = nullptr;
 };
 

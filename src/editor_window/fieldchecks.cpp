@@ -122,6 +122,17 @@ QString questionListText(int question, const QString &text, int faults)
     return u"%1. %2"_s.arg(question + 1).arg(start);
 }
 
+QString spokenQuestionListText(int question, const QString &text, int faults)
+{
+    QString said = u"Въпрос %1"_s.arg(question + 1);
+    if (faults == 1)
+        said += u", 1 грешка"_s;
+    else if (faults > 1)
+        said += u", %1 грешки"_s.arg(faults);
+    const QString start = text.simplified();
+    return said + (start.isEmpty() ? u", без текст"_s : u": "_s + start.left(kListedCharacters));
+}
+
 QString editorWindowTitle(const QString &folder)
 {
     const QString name = folder.isEmpty() ? u"Нов тест"_s : QFileInfo(QDir::cleanPath(folder)).fileName();

@@ -41,6 +41,7 @@ struct FieldChecks
     QStringList warnings;
 
     bool isEmpty() const { return faults.isEmpty() && warnings.isEmpty(); }
+    friend bool operator==(const FieldChecks &, const FieldChecks &) = default;
 };
 
 // The messages that stand beside a field for the question on screen.
@@ -64,6 +65,9 @@ QString exportRefusal(const QStringList &blockers);
 // A question as the list of questions shows it: its number, with faults
 // how many, and the start of its text.
 QString questionListText(int question, const QString &text, int faults);
+
+// The same as a screen reader says it: «Въпрос 3, 2 грешки: …».
+QString spokenQuestionListText(int question, const QString &text, int faults);
 
 // The window's title: the test's folder by its name, or a new test, and
 // "[*]" where Qt marks unsaved changes.

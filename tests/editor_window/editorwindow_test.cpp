@@ -3,6 +3,7 @@
 #include "bank/bankwriter.h"
 #include "bank/figurebox.h"
 #include "editor_model/editorfixture.h"
+#include "editor_window/checkedfields.h"
 #include "editor_window/editorwindow.h"
 #include "editor_window/previewwindow.h"
 
@@ -15,7 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,10 +65,10 @@ protected:
         return widget;
     }
     // The label that stands beside a field with its checks.
-    QLabel *checksBeside(const QString &fieldName)
+    FieldChecksLabel *checksBeside(const QString &fieldName)
     {
         const QString name = u"Проверка на „%1“"_s.arg(fieldName);
-        for (QLabel *label : window.findChildren<QLabel *>()) {
+        for (FieldChecksLabel *label : window.findChildren<FieldChecksLabel *>()) {
             if (label->accessibleName() == name)
                 return label;
         }
@@ -123,17 +124,21 @@ TEST_P(LiveChecks, AFaultStandsBesideItsFieldWhileItLasts)
     const FieldCase &c = GetParam();
     find<QTabWidget>(u"pages"_s)->setCurrentIndex(c.page);
     QWidget *field = find<QWidget>(c.field);
-    QLabel *checks = checksBeside(c.checksName);
+    FieldChecksLabel *checks = checksBeside(c.checksName);
     ASSERT_TRUE(field && checks);
-    EXPECT_TRUE(checks->isHidden());
+    EXPECT_TRUE(checks->text().isEmpty());
+    const QRect before = field->geometry();
 
     typeOver(field, c.faulty);
     ASSERT_EQ(fieldText(field), c.faulty);
     const QStringList faults = window.model().faultsAt(c.place);
     ASSERT_FALSE(faults.isEmpty());
-    EXPECT_FALSE(checks->isHidden());
-    EXPECT_EQ(checks->text(), faults.join(u'\n'));
+    EXPECT_EQ(checks->checks().faults, faults);
+    EXPECT_FALSE(checks->text().isEmpty());
+    EXPECT_EQ(checks->toolTip(), faults.join(u'\n'));
     EXPECT_TRUE(field->accessibleDescription().contains(u"Грешка: "_s + faults.constFirst()));
+    // The fault stands in room kept for it: nothing moves as it comes.
+    EXPECT_EQ(field->geometry(), before);
     for (const QString &exportName : { u"exportProgram"_s, u"exportPackage"_s }) {
         EXPECT_FALSE(find<QAction>(exportName)->isEnabled()) << exportName.toStdString();
         EXPECT_TRUE(find<QAction>(exportName)->toolTip().contains(faults.constFirst()))
@@ -142,7 +147,7 @@ TEST_P(LiveChecks, AFaultStandsBesideItsFieldWhileItLasts)
 
     typeOver(field, c.mended);
     EXPECT_TRUE(window.model().faultsAt(c.place).isEmpty());
-    EXPECT_TRUE(checks->isHidden());
+    EXPECT_TRUE(checks->text().isEmpty());
     EXPECT_TRUE(field->accessibleDescription().isEmpty());
     EXPECT_TRUE(find<QAction>(u"exportProgram"_s)->isEnabled());
     EXPECT_TRUE(find<QAction>(u"exportPackage"_s)->isEnabled());
@@ -192,9 +197,9 @@ TEST_F(EditorWindowTest, TheKeyRadioFollowsTheModel)
     ASSERT_TRUE(window.model().removeAnswer(0, 0));
     for (int a = 0; a < BankLimits::kMaxAnswers; ++a)
         EXPECT_FALSE(keyRadio(a)->isChecked()) << a;
-    QLabel *keyChecks = checksBeside(u"Верен отговор"_s);
-    EXPECT_FALSE(keyChecks->isHidden());
-    EXPECT_EQ(keyChecks->text(), window.model().faultsAt({ Field::Key, 0 }).join(u'\n'));
+    FieldChecksLabel *keyChecks = checksBeside(u"Верен отговор"_s);
+    ASSERT_FALSE(window.model().faultsAt({ Field::Key, 0 }).isEmpty());
+    EXPECT_EQ(keyChecks->checks().faults, window.model().faultsAt({ Field::Key, 0 }));
 }
 
 TEST_F(EditorWindowTest, ClickingARadioChoosesTheKeyAndUndoBringsItBack)
@@ -225,14 +230,17 @@ TEST_F(EditorWindowTest, TheButtonsFollowWhatTheModelAllows)
 
 TEST_F(EditorWindowTest, TheListMarksAQuestionWithFaultsAndShowsTheChosenOne)
 {
-    auto *list = find<QListWidget>(u"questionList"_s);
-    ASSERT_EQ(list->count(), window.model().questionCount());
-    EXPECT_FALSE(list->item(2)->text().contains(u"грешки"_s));
+    auto *list = find<QListView>(u"questionList"_s);
+    const auto row = [list](int q) { return list->model()->index(q, 0); };
+    ASSERT_EQ(list->model()->rowCount(), window.model().questionCount());
+    EXPECT_FALSE(row(2).data().toString().contains(u"грешки"_s));
     ASSERT_TRUE(window.model().setAnswerText(2, 0, QString()));
-    EXPECT_TRUE(list->item(2)->text().startsWith(u"3. (грешки: 1)"_s));
+    EXPECT_TRUE(row(2).data().toString().startsWith(u"3. (грешки: 1)"_s));
+    EXPECT_TRUE(row(2).data(Qt::AccessibleTextRole).toString().startsWith(u"Въпрос 3, 1 грешка: "_s));
     EXPECT_EQ(window.currentQuestion(), 2);
+    EXPECT_EQ(list->currentIndex(), row(2));
 
-    list->setCurrentRow(3);
+    list->setCurrentIndex(row(3));
     EXPECT_EQ(window.currentQuestion(), 3);
     EXPECT_EQ(find<QPlainTextEdit>(u"questionText"_s)->toPlainText(), window.model().question(3).text);
 }
@@ -325,7 +333,7 @@ TEST_F(EditorWindowTest, EveryControlIsReachedByTabAndNamed)
 {
     for (int page = 0; page < 2; ++page) {
         find<QTabWidget>(u"pages"_s)->setCurrentIndex(page);
-        QWidget *start = find<QListWidget>(u"questionList"_s);
+        QWidget *start = find<QListView>(u"questionList"_s);
         start->setFocus();
         QSet<QWidget *> reached { start };
         for (int step = 0; step < 200; ++step) {
