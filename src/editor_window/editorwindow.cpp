@@ -7,11 +7,14 @@
 #include "editor_window/questionlistmodel.h"
 #include "editor_window/questionpage.h"
 #include "editor_window/testpage.h"
+#include "editor_model/questionclipboard.h"
+#include "editor_model/recenttests.h"
 #include "pupil_export/editorcommand.h"
 #include "quiz_window/announcer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,6 +55,9 @@ constexpr int kFaultPauseMs = 1200;
 // The faults told at once; the rest are counted.
 constexpr int kToldFaults = 2;
 
+// Where the settings keep the recently opened tests.
+const QString kRecentTestsKey = u"recentTests"_s;
+
 QString toldList(const QString &what, const QStringList &messages)
 {
     QString said = what + messages.mid(0, kToldFaults).join(u' ');
@@ -63,6 +70,7 @@ QString toldList(const QString &what, const QStringList &messages)
 
 EditorWindow::EditorWindow(QWidget *parent)
     : QMainWindow(parent)
+    , m_settings(u"velt"_s, u"velt-editor"_s)
     , m_preview(new PreviewController(m_model, this))
 {
     setObjectName(u"editorWindow"_s);
@@ -160,6 +168,15 @@ void EditorWindow::createActions()
     m_redoAction->setShortcuts(
         { QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) });
     m_redoAction->setObjectName(u"redo"_s);
+    m_duplicateAction
+        = action(u"&Дублирай въпроса"_s, QKeySequence(Qt::CTRL | Qt::Key_D), u"duplicateQuestion"_s);
+    // Copy and paste take questions only where the list has the focus: in a
+    // text field the same keys copy and paste its text.
+    m_copyAction = action(u"&Копирай въпроса"_s, QKeySequence::Copy, u"copyQuestion"_s);
+    m_pasteAction = action(u"&Постави въпроси"_s, QKeySequence::Paste, u"pasteQuestions"_s);
+    for (QAction *listOnly : { m_copyAction, m_pasteAction })
+        listOnly->setShortcutContext(Qt::WidgetShortcut);
+    m_copyAction->setStatusTip(u"Копира въпроса, за да се постави в този или в друг тест."_s);
 
     connect(m_newAction, &QAction::triggered, this, &EditorWindow::newTest);
     connect(m_openAction, &QAction::triggered, this, &EditorWindow::openWithDialog);
@@ -168,13 +185,21 @@ void EditorWindow::createActions()
     connect(m_exportAction, &QAction::triggered, this, &EditorWindow::exportWithDialog);
     connect(m_exportPackageAction, &QAction::triggered, this, &EditorWindow::exportPackageWithDialog);
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_duplicateAction, &QAction::triggered, this, &EditorWindow::duplicateQuestion);
+    connect(m_copyAction, &QAction::triggered, this, &EditorWindow::copyQuestion);
+    connect(m_pasteAction, &QAction::triggered, this, &EditorWindow::pasteQuestions);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditorWindow::refreshEnabled);
     connect(m_previewAction, &QAction::triggered, m_preview, &PreviewController::open);
 }
 
 void EditorWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(u"&Файл"_s);
-    file->addActions({ m_newAction, m_openAction, m_saveAction, m_saveAsAction });
+    file->addActions({ m_newAction, m_openAction });
+    m_recentMenu = file->addMenu(u"Пос&ледни"_s);
+    m_recentMenu->setObjectName(u"recentTests"_s);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    file->addActions({ m_saveAction, m_saveAsAction });
     file->addSeparator();
     file->addActions({ m_exportAction, m_exportPackageAction });
     file->addSeparator();
@@ -183,6 +208,8 @@ void EditorWindow::createMenus()
     file->setToolTipsVisible(true);
     QMenu *edit = menuBar()->addMenu(u"&Редакция"_s);
     edit->addActions({ m_undoAction, m_redoAction });
+    edit->addSeparator();
+    edit->addActions({ m_duplicateAction, m_copyAction, m_pasteAction });
     QMenu *view = menuBar()->addMenu(u"Пре&глед"_s);
     view->addAction(m_previewAction);
 }
@@ -202,6 +229,7 @@ QWidget *EditorWindow::createQuestionList()
     m_questionList->setDragDropMode(QAbstractItemView::InternalMove);
     m_questionList->setDefaultDropAction(Qt::MoveAction);
     m_questionList->setDropIndicatorShown(true);
+    m_questionList->addActions({ m_copyAction, m_pasteAction });
     const int iconSide = m_questionList->fontMetrics().height();
     m_questionList->setIconSize(QSize(iconSide, iconSide));
     m_questionList->setTextElideMode(Qt::ElideRight);
@@ -334,6 +362,13 @@ void EditorWindow::refreshEnabled()
     m_removeQuestion->setEnabled(has && m_model.canRemoveQuestion());
     m_questionUp->setEnabled(has && q > 0);
     m_questionDown->setEnabled(has && q + 1 < m_model.questionCount());
+    m_duplicateAction->setEnabled(m_model.canDuplicateQuestion(q));
+    m_copyAction->setEnabled(has);
+    // Only whether the clipboard holds questions at all: reading them is
+    // left to the paste, which says why when they do not fit.
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    m_pasteAction->setEnabled(
+        clipboard && clipboard->hasFormat(questionsMimeType()) && m_model.canInsertQuestion());
     const auto why = [](QPushButton *button, const QString &reason) {
         const QString said = button->isEnabled() ? QString() : reason;
         button->setToolTip(said);
@@ -420,12 +455,76 @@ bool EditorWindow::openFolder(const QString &folder)
             u"Тестът в „%1“ не може да се отвори:\n\n%2"_s.arg(folder, opened.problems.join(u'\n')));
         return false;
     }
+    RecentTests(m_settings, kRecentTestsKey).add(m_model.folder());
     showQuestion(m_model.questionCount() > 0 ? 0 : -1);
     if (!opened.problems.isEmpty())
         QMessageBox::information(this, u"Отваряне на тест"_s,
             u"Тестът е отворен, но това от bank.json не е взето и няма да се запише отново:\n\n%1"_s.arg(
                 opened.problems.join(u'\n')));
     return true;
+}
+
+void EditorWindow::openRecent(const QString &folder)
+{
+    if (maySetAside())
+        openFolder(folder);
+}
+
+void EditorWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    RecentTests recent(m_settings, kRecentTestsKey);
+    const QStringList folders = recent.folders();
+    if (folders.isEmpty()) {
+        m_recentMenu->addAction(u"(няма отваряни тестове)"_s)->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString &folder = folders.at(i);
+        // The folder's own name first, which a teacher knows her test by,
+        // and where it is after it; a number as the underlined key.
+        const QString text = u"&%1 %2 — %3"_s.arg(i + 1).arg(
+            QFileInfo(folder).fileName(), QDir::toNativeSeparators(QFileInfo(folder).path()));
+        QAction *entry = m_recentMenu->addAction(text);
+        connect(entry, &QAction::triggered, this, [this, folder] { openRecent(folder); });
+    }
+    m_recentMenu->addSeparator();
+    connect(m_recentMenu->addAction(u"&Изчисти списъка"_s), &QAction::triggered, this,
+        [this] { RecentTests(m_settings, kRecentTestsKey).clear(); });
+}
+
+void EditorWindow::duplicateQuestion()
+{
+    const int q = currentQuestion();
+    if (m_model.duplicateQuestion(q))
+        tell(u"Въпрос %1 е копиран като въпрос %2; Ctrl+Z го премахва."_s.arg(q + 1).arg(q + 2));
+}
+
+void EditorWindow::copyQuestion()
+{
+    const int q = currentQuestion();
+    std::unique_ptr<QMimeData> copied = m_model.copyQuestions({ q });
+    if (!copied)
+        return;
+    QGuiApplication::clipboard()->setMimeData(copied.release());
+    tell(u"Въпрос %1 е копиран."_s.arg(q + 1));
+}
+
+void EditorWindow::pasteQuestions()
+{
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    if (!clipboard || !clipboard->hasFormat(questionsMimeType()))
+        return;
+    const int before = m_model.questionCount();
+    const int at = currentQuestion() + 1;
+    if (!m_model.pasteQuestions(at, *clipboard)) {
+        tell(u"Копираните въпроси не могат да се поставят: не се събират в теста или не се четат."_s);
+        return;
+    }
+    const int pasted = m_model.questionCount() - before;
+    showQuestion(at);
+    tell(pasted == 1 ? u"Поставен е въпрос %1; Ctrl+Z го премахва."_s.arg(at + 1)
+                     : u"Поставени са %1 въпроса, от %2; Ctrl+Z ги премахва."_s.arg(pasted).arg(at + 1));
 }
 
 void EditorWindow::openWithDialog()
@@ -446,6 +545,7 @@ bool EditorWindow::saveInto(const QString &folder)
         QMessageBox::warning(this, u"Запазване"_s, fault);
         return false;
     }
+    RecentTests(m_settings, kRecentTestsKey).add(m_model.folder());
     tell(u"Запазено в „%1“."_s.arg(QDir::toNativeSeparators(folder)));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "pupil_export/pupilpackage.h"
 
 #include <QMainWindow>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
@@ -83,6 +84,11 @@ private:
 
     void newTest();
     void openWithDialog();
+    void openRecent(const QString &folder);
+    void fillRecentMenu();
+    void duplicateQuestion();
+    void copyQuestion();
+    void pasteQuestions();
     bool save();
     bool saveAs();
     bool saveInto(const QString &folder);
@@ -98,6 +104,8 @@ private:
     bool maySetAside();
 
     EditorModel m_model;
+    // Where the recently opened tests are kept between runs.
+    QSettings m_settings;
     CheckedFields m_checkedFields;
     QStringList m_toldFaults;
     QTimer m_faultPause;
@@ -112,6 +120,10 @@ private:
     QAction *m_exitAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
+    QAction *m_duplicateAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QAction *m_previewAction = nullptr;
 
     QuestionListModel *m_listModel = nullptr;
