@@ -2,13 +2,13 @@
 #include "editor_window/editorwindow.h"
 
 #include "bank/banklimits.h"
+#include "editor_model/questionclipboard.h"
+#include "editor_model/recenttests.h"
 #include "editor_window/draftexport.h"
 #include "editor_window/previewwindow.h"
 #include "editor_window/questionlistmodel.h"
 #include "editor_window/questionpage.h"
 #include "editor_window/testpage.h"
-#include "editor_model/questionclipboard.h"
-#include "editor_model/recenttests.h"
 #include "pupil_export/editorcommand.h"
 #include "quiz_window/announcer.h"
 
@@ -24,9 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMimeData>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>

@@ -57,11 +57,9 @@ QuestionPage::QuestionPage(EditorModel &model, CheckedFields &checkedFields, QWi
     columns->addWidget(createTextAndAnswers(checkedFields), 1);
     columns->addWidget(createFigureAndSolution(checkedFields), 1);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
-            const AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
-            if (now && (now == row.text || now == row.key))
-                setCurrentAnswer(a);
-        }
+        const int a = answerOf(now);
+        if (a >= 0)
+            setCurrentAnswer(a);
     });
     showQuestion(-1);
 }
@@ -229,7 +227,19 @@ void QuestionPage::showQuestion(int q)
     m_question = q >= 0 && q < m_model.questionCount() ? q : -1;
     m_figureReport->clear();
     refresh();
-    setCurrentAnswer(0);
+    // The answer commands act on the answer the teacher is in, also when
+    // another question came into the fields around her.
+    setCurrentAnswer(std::clamp(answerOf(QApplication::focusWidget()), 0, std::max(answerCount() - 1, 0)));
+}
+
+int QuestionPage::answerOf(const QWidget *widget) const
+{
+    for (int a = 0; a < BankLimits::kMaxAnswers; ++a) {
+        const AnswerRow &row = m_answers.at(static_cast<std::size_t>(a));
+        if (widget && (widget == row.text || widget == row.key))
+            return a;
+    }
+    return -1;
 }
 
 int QuestionPage::answerCount() const

@@ -63,6 +63,8 @@ private:
     QWidget *createTextAndAnswers(CheckedFields &checkedFields);
     QWidget *createFigureAndSolution(CheckedFields &checkedFields);
     void setCurrentAnswer(int a);
+    // The answer whose field or key mark `widget` is; -1 for none.
+    int answerOf(const QWidget *widget) const;
     void refreshButtons();
     // Takes an edit's outcome: a refused edit shows the model's text again.
     void taken(bool accepted);

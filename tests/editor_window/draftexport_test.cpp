@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankfigure.h"
-#include "bank/carriedsection.h"
 #include "editor_model/editorfixture.h"
+#include "editor_window/carriedprogram.h"
 #include "editor_window/draftexport.h"
 #include "editor_window/previewtest.h"
 #include "pupil_export/carriedpayload.h"
@@ -14,40 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace Velt {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using namespace CarriedSection;
-
-// Where the built player's empty section starts: the export fills it in its
-// copy, at the same place.
-qsizetype sectionAt(const QByteArray &player)
-{
-    const QByteArrayView marker(kMarker.data(), kMarkerSize);
-    for (qsizetype at = player.indexOf(marker); at >= 0; at = player.indexOf(marker, at + 1)) {
-        const QByteArrayView rest
-            = QByteArrayView(player).sliced(at).first(std::min(kSize, player.size() - at));
-        if (rest.size() == kSize && rest.sliced(kMarkerSize).count('\0') == kSize - kMarkerSize)
-            return at;
-    }
-    return -1;
-}
-
-// The payload a program carries, as the player reads it from its section.
-QByteArray carriedBy(const QByteArray &program, qsizetype section)
-{
-    if (section < 0 || program.size() < section + kSize)
-        return QByteArray();
-    const CarriedTest test
-        = readCarriedSection(reinterpret_cast<const uchar *>(program.constData()) + section);
-    return test.fault.isEmpty() ? QByteArray(reinterpret_cast<const char *>(test.payload), test.size)
-                                : QByteArray();
-}
 
 // The file a .deb installs at `path`, as dpkg-deb unpacks it.
 QByteArray packaged(const QString &deb, const QString &path)
@@ -72,7 +43,7 @@ TEST(OneCarriedTest, IsWhatThePreviewTheProgramAndThePackageCarry)
     const QByteArray carried = carriedPayload(bank).tree;
     ASSERT_FALSE(carried.isEmpty());
     const QString player = QStringLiteral(VELT_PLAYER_PATH);
-    const qsizetype section = sectionAt(EditorFixture::fileContent(player));
+    const qsizetype section = emptySectionAt(EditorFixture::fileContent(player));
     ASSERT_GE(section, 0);
 
     const PreviewLoad preview = loadPreview(bank);

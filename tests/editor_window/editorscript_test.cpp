@@ -4,15 +4,24 @@
 // the fields show what the model holds and the model holds what the teacher
 // did; after every save the file holds it too. What the teacher did is kept
 // beside the window (the shadow), with a copy of it for every step of undo.
+// At the end the teacher mends every fault through the window, and the
+// program exported of the test carries exactly what the model holds.
+#include "bank/bankfigure.h"
 #include "bank/bankfile.h"
 #include "bank/banklimits.h"
+#include "bank/bankloader.h"
 #include "bank/bankwriter.h"
 #include "editor_model/editorfixture.h"
+#include "editor_window/carriedprogram.h"
+#include "editor_window/draftexport.h"
 #include "editor_window/editorwindow.h"
-#include "support/jpegfixture.h"
+#include "pupil_export/resourcetree.h"
+#include "quiz_session/figurecache.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -20,13 +29,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 
 namespace Velt {
@@ -69,6 +81,20 @@ bool operator==(const ShadowQuestion &a, const ShadowQuestion &b)
     return a.text == b.text && a.answers == b.answers && a.key == b.key && a.hasFigure == b.hasFigure;
 }
 
+// Answers the folder dialog that opens next by choosing `folder`.
+void chooseInTheNextFolderDialog(const QString &folder)
+{
+    QTimer::singleShot(0, [folder] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // As the teacher does: the folder's path typed, then Enter.
+        auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        ASSERT_NE(name, nullptr);
+        name->setText(folder);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
 const QStringList kWords { u"ъгъл"_s, u"триъгълник"_s, u"Колко"_s, u"градуса"_s, u"е"_s, u"α"_s, u"90°"_s,
     u"AB"_s, u"x"_s, u"съседен"_s };
 
@@ -83,6 +109,7 @@ protected:
             ASSERT_TRUE(writeBankFolder(EditorFixture::smallBank(), m_dir.path()).isEmpty());
         }
         ASSERT_TRUE(m_window.openFolder(m_dir.path()));
+        m_folder = m_dir.path();
         m_window.show();
         m_window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
@@ -130,7 +157,7 @@ protected:
     {
         const int undoIndex = m_window.model().undoStack()->index();
         const bool has = current() >= 0;
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
             if (has) {
                 const QString text = words();
@@ -245,12 +272,26 @@ protected:
         }
         case 11: {
             m_log.append(u"save and open again"_s);
+            // A new test begun with Ctrl+N has no folder yet: Ctrl+S asks
+            // for one, and the teacher chooses a new one.
+            const bool asks = m_window.model().folder().isEmpty();
+            if (asks) {
+                m_folder = m_newFolders.emplace_back(std::make_unique<QTemporaryDir>())->path();
+                chooseInTheNextFolderDialog(m_folder);
+            }
             QTest::keyClick(&m_window, Qt::Key_S, Qt::ControlModifier);
+            if (asks) {
+                // A window manager gives the window back its focus when the
+                // dialog goes; the test's screen has none.
+                m_window.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+            }
             EXPECT_FALSE(m_window.model().isModified());
-            const BankFileRead saved = readBankFolder(m_dir.path());
+            EXPECT_EQ(QDir(m_window.model().folder()), QDir(m_folder));
+            const BankFileRead saved = readBankFolder(m_folder);
             ASSERT_TRUE(saved.parsed) << saved.faults.join(u'\n').toStdString();
             EXPECT_EQ(saved.file, m_window.model().bankFile());
-            ASSERT_TRUE(m_window.openFolder(m_dir.path()));
+            ASSERT_TRUE(m_window.openFolder(m_folder));
             // The file names the key by its text: among answers of the same
             // text (a fault of their own) it comes back as the first.
             for (ShadowQuestion &question : m_shadow) {
@@ -262,13 +303,113 @@ protected:
             m_steps[0] = m_shadow;
             return;
         }
+        case 12:
+            // Only from a saved test, which Ctrl+N does not ask about.
+            if (!m_window.model().isModified()) {
+                m_log.append(u"new test"_s);
+                QTest::keyClick(&m_window, Qt::Key_N, Qt::ControlModifier);
+                m_shadow.clear();
+                m_steps.clear();
+                m_steps[0] = m_shadow;
+            }
+            return;
         }
-        // A step of typing in the same field joins the step before it.
-        const int index = m_window.model().undoStack()->index();
-        if (index != undoIndex || m_steps.count(index) > 0) {
-            for (auto it = m_steps.upper_bound(index); it != m_steps.end();)
-                it = m_steps.erase(it);
+        // A step of typing in the same field joins the step before it; the
+        // steps that redo would bring back last as long as the stack has them.
+        const QUndoStack *stack = m_window.model().undoStack();
+        const int index = stack->index();
+        for (auto it = m_steps.upper_bound(stack->count()); it != m_steps.end();)
+            it = m_steps.erase(it);
+        if (index != undoIndex || m_steps.count(index) > 0)
             m_steps[index] = m_shadow;
+    }
+
+    // Mends the fault the model names first through its field, as a
+    // teacher who reads the checks does; false when the window offers no
+    // way to mend it.
+    bool mendFirstFault()
+    {
+        const QList<BankFault> faults = m_window.model().faults();
+        if (faults.isEmpty())
+            return false;
+        const BankPlace &place = faults.constFirst().place;
+        auto *pages = find<QTabWidget>(u"pages"_s);
+        const auto question = [&](const QString &field) {
+            m_window.showQuestion(place.question);
+            pages->setCurrentIndex(0);
+            return find<QWidget>(field);
+        };
+        const QString unique = u"%1.%2 %3"_s.arg(place.question + 1).arg(place.row + 1).arg(words());
+        switch (place.field) {
+        case BankPlace::Field::Bank:
+            return clickIfEnabled(u"addQuestion"_s);
+        case BankPlace::Field::Settings:
+            if (place.row != 3)
+                return false;
+            pages->setCurrentIndex(1);
+            typeOver(find<QWidget>(u"title"_s), u"Тест "_s + words());
+            return true;
+        case BankPlace::Field::QuestionText:
+            typeOver(question(u"questionText"_s), unique);
+            return true;
+        case BankPlace::Field::Answer:
+            if (place.row < 0) {
+                question(u"answer1"_s)->setFocus();
+                return clickIfEnabled(u"addAnswer"_s);
+            }
+            typeOver(question(u"answer%1"_s.arg(place.row + 1)), unique);
+            return true;
+        case BankPlace::Field::Key: {
+            auto *radio = static_cast<QRadioButton *>(question(u"key1"_s));
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+            return true;
+        }
+        case BankPlace::Field::FigureText:
+            typeOver(question(u"figureText"_s), u"Чертеж "_s + words());
+            return true;
+        case BankPlace::Field::Explanation:
+            typeOver(question(u"explanation"_s), u"Решение "_s + words());
+            return true;
+        case BankPlace::Field::Note:
+        case BankPlace::Field::Figure:
+            return false;
+        }
+        return false;
+    }
+
+    // The program exported of the test in memory carries its questions as
+    // the model holds them: texts, answers, key, figure's pixels, solution.
+    void expectExportCarriesTheModel()
+    {
+        const QString player = QStringLiteral(VELT_PLAYER_PATH);
+        const QString program = m_picture.filePath(u"програма"_s);
+        const BankFile test = m_window.model().bankFile();
+        const PupilExport exported = exportTestInMemory(test, player, program);
+        ASSERT_TRUE(exported.faults.isEmpty()) << exported.faults.join(u'\n').toStdString();
+        const QByteArray tree = carriedBy(
+            EditorFixture::fileContent(program), emptySectionAt(EditorFixture::fileContent(player)));
+        const std::unique_ptr<MountedTree> mounted = MountedTree::mount(tree);
+        ASSERT_NE(mounted, nullptr);
+        const BankLoad load = loadCompiledBank(mounted->folder());
+        ASSERT_NE(load.bank, nullptr) << load.faults.join(u'\n').toStdString();
+        const auto &carried = load.bank->questions();
+        ASSERT_EQ(static_cast<int>(carried.size()), m_window.model().questionCount());
+        FigureCache figures(load.bank->folder(), static_cast<int>(carried.size()));
+        for (int q = 0; q < m_window.model().questionCount(); ++q) {
+            SCOPED_TRACE(q);
+            const EditorQuestion &held = m_window.model().question(q);
+            const Question &shipped = carried.at(static_cast<std::size_t>(q));
+            EXPECT_EQ(shipped.text, held.text);
+            EXPECT_EQ(shipped.answers, held.answers);
+            ASSERT_GE(held.key, 0);
+            EXPECT_EQ(shipped.key, held.answers.at(held.key));
+            EXPECT_EQ(shipped.figureText, held.figureText);
+            EXPECT_EQ(shipped.explanation, held.explanation);
+            const QImage shown = figures.figure(q, shipped);
+            if (held.figure.bytes.isEmpty())
+                EXPECT_TRUE(shown.isNull());
+            else
+                EXPECT_EQ(shown, decodeFigure(held.figure.bytes));
         }
     }
 
@@ -301,6 +442,9 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    // The folder the test is saved in, and those chosen for new tests.
+    QString m_folder;
+    std::vector<std::unique_ptr<QTemporaryDir>> m_newFolders;
     QTemporaryDir m_picture;
     EditorWindow m_window;
     std::mt19937 m_random;
@@ -318,10 +462,18 @@ TEST_P(EditorScript, TheWindowTheModelAndTheFileAgreeAfterEveryStep)
         if (::testing::Test::HasFailure())
             return;
     }
+    // Each fault takes a step or two; a fault the window cannot mend ends it.
+    for (int mended = 0; mended < 300;) {
+        if (!mendFirstFault())
+            break;
+        ++mended;
+    }
+    ASSERT_TRUE(m_window.model().canExport()) << m_window.model().exportBlockers().join(u'\n').toStdString();
+    expectExportCarriesTheModel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EditorScript,
-    ::testing::Combine(::testing::Bool(), ::testing::Range(1U, 9U)),
+    ::testing::Combine(::testing::Bool(), ::testing::Range(1U, 17U)),
     [](const ::testing::TestParamInfo<std::tuple<bool, unsigned>> &info) {
         return std::string(std::get<0>(info.param) ? "Existing" : "New") + "Seed"
             + std::to_string(std::get<1>(info.param));

@@ -214,6 +214,25 @@ TEST_F(EditorWindowTest, ClickingARadioChoosesTheKeyAndUndoBringsItBack)
     EXPECT_FALSE(keyRadio(2)->isChecked());
 }
 
+// The teacher stays in answer 3 while another question comes into the
+// fields around her (the test opened again, an undo): the answer commands
+// still act on answer 3, as their names say.
+TEST_F(EditorWindowTest, TheAnswerCommandsFollowTheAnswerWithTheFocusWhenTheQuestionChanges)
+{
+    auto *third = find<QLineEdit>(u"answer3"_s);
+    QTest::mouseClick(third, Qt::LeftButton);
+    ASSERT_TRUE(third->hasFocus());
+    window.showQuestion(2);
+    window.showQuestion(0);
+    ASSERT_TRUE(third->hasFocus());
+    auto *remove = find<QPushButton>(u"removeAnswer"_s);
+    EXPECT_TRUE(remove->text().contains(u'3')) << remove->text().toStdString();
+
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(window.model().question(0).answers, (QStringList { u"a1"_s, u"a2"_s, u"a4"_s }));
+    EXPECT_EQ(window.model().question(0).key, 1);
+}
+
 TEST_F(EditorWindowTest, TheButtonsFollowWhatTheModelAllows)
 {
     auto *add = find<QPushButton>(u"addAnswer"_s);
