@@ -120,7 +120,7 @@ package: build
 screenshot: build
 	xvfb-run -a -s "-screen 0 1024x768x24" tests/e2e/screenshots.sh $(BUILD_DIR)/src/velt \
 		$(BUILD_DIR)/tests/e2e/velt-grab $(BUILD_DIR)/tests/e2e/velt-figure-shown docs
-	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/tests/editor_window/velt_editor_shots docs
+	xvfb-run -a -s "-screen 0 1366x768x24" $(BUILD_DIR)/tests/editor_window/velt_editor_shots docs
 
 # `make bench`: VELT's start next to a plain Qt window's and what each of a
 # pupil's actions costs, in one table (README, Performance). A Release build

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves two pictures of the editor for a reader who cannot run it: the
-// editor with a fault beside its field, and the preview in review. Run on a
-// real display (xvfb-run) with the folder for the pictures; not a test.
+// Saves pictures of the editor for a reader who cannot run it: the whole
+// screen with the editor as it opens there, the editor with a fault beside
+// its field, the preview in review, and the pupil's window on a question of
+// five answers. Run on a real display (xvfb-run) with the folder for the
+// pictures; not a test.
 #include "editor_window/editorwindow.h"
 #include "editor_window/previewwindow.h"
 #include "quiz_session/quizsession.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 #include <cstdio>
@@ -37,6 +40,19 @@ QAbstractButton *control(QuizWindow &window, const char *designName, int index =
     return window.findChild<QAbstractButton *>(name);
 }
 
+// Goes forward in the preview to the first position whose question has five
+// answers; false when the run has none.
+bool forwardToFiveAnswers(QuizWindow &quiz)
+{
+    const int positions = quiz.session().run().questionCount();
+    for (int step = 0; step < positions; ++step) {
+        if (quiz.session().screen().options.back().shown)
+            return true;
+        control(quiz, DesignName::forwardButton)->click();
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -56,6 +72,12 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&editor))
         return 1;
     editor.showQuestion(0);
+    QTest::qWait(300);
+    const QString screenName = u"editor-%1x%2.png"_s.arg(editor.screen()->size().width())
+                                   .arg(editor.screen()->size().height());
+    if (!editor.screen()->grabWindow(0).save(out.filePath(screenName)))
+        return 1;
+    std::fprintf(stderr, "saved %s\n", out.filePath(screenName).toUtf8().constData());
     // The teacher has emptied the second answer of the first question.
     editor.model().setAnswerText(0, 1, QString());
     if (!save(&editor, out.filePath(u"editor-fault.png"_s)))
@@ -82,8 +104,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the preview did not come to review\n");
         return 1;
     }
-    const bool saved = save(quiz, out.filePath(u"editor-preview-review.png"_s));
-    editor.model().undoStack()->setClean();
+    if (!save(quiz, out.filePath(u"editor-preview-review.png"_s)))
+        return 1;
+    editor.preview().close();
+
+    editor.openFolder(QStringLiteral(VELT_COPY_AND_FIVE_FOLDER));
+    editor.preview().open();
+    quiz = editor.preview().quizWindow();
+    if (!quiz || !QTest::qWaitForWindowExposed(quiz) || !forwardToFiveAnswers(*quiz)) {
+        std::fprintf(stderr, "the preview of the test with five answers shows no such question\n");
+        return 1;
+    }
+    control(*quiz, DesignName::optionButtons, 3)->click();
+    const bool saved = save(quiz, out.filePath(u"five-answers.png"_s));
     editor.preview().close();
     return saved ? 0 : 1;
 }
