@@ -73,8 +73,8 @@ int main(int argc, char *argv[])
         return 1;
     editor.showQuestion(0);
     QTest::qWait(300);
-    const QString screenName = u"editor-%1x%2.png"_s.arg(editor.screen()->size().width())
-                                   .arg(editor.screen()->size().height());
+    const QString screenName
+        = u"editor-%1x%2.png"_s.arg(editor.screen()->size().width()).arg(editor.screen()->size().height());
     if (!editor.screen()->grabWindow(0).save(out.filePath(screenName)))
         return 1;
     std::fprintf(stderr, "saved %s\n", out.filePath(screenName).toUtf8().constData());
