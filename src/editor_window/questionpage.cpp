@@ -70,14 +70,9 @@ QWidget *QuestionPage::createTextAndAnswers(CheckedFields &checkedFields)
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_questionText = editorTextBox(column, 5);
-    m_questionText->setObjectName(u"questionText"_s);
-    checkedFields.add(layout, u"Те&кст на въпроса:"_s, m_questionText, u"Текст на въпроса"_s,
-        { BankPlace::Field::QuestionText, FieldSpot::Rows::Every });
-    connect(m_questionText, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            taken(m_model.setQuestionText(m_question, m_questionText->toPlainText()));
-    });
+    m_questionText = addTextBox(checkedFields, layout,
+        { u"questionText"_s, u"Те&кст на въпроса:"_s, u"Текст на въпроса"_s, BankPlace::Field::QuestionText,
+            5, &EditorModel::setQuestionText });
 
     auto *answers = new QGroupBox(u"Отговори (кръгчето отбелязва верния)"_s, column);
     answers->setObjectName(u"answers"_s);
@@ -200,24 +195,14 @@ QWidget *QuestionPage::createFigureAndSolution(CheckedFields &checkedFields)
         m_figureReport->clear();
     });
 
-    m_figureText = editorTextBox(figure, 2);
-    m_figureText->setObjectName(u"figureText"_s);
-    checkedFields.add(figureLayout, u"Опи&сание на чертежа за ученик, който не го вижда:"_s, m_figureText,
-        u"Описание на чертежа"_s, { BankPlace::Field::FigureText, FieldSpot::Rows::Every });
-    connect(m_figureText, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            taken(m_model.setFigureText(m_question, m_figureText->toPlainText()));
-    });
+    m_figureText = addTextBox(checkedFields, figureLayout,
+        { u"figureText"_s, u"Опи&сание на чертежа за ученик, който не го вижда:"_s, u"Описание на чертежа"_s,
+            BankPlace::Field::FigureText, 2, &EditorModel::setFigureText });
     layout->addWidget(figure);
 
-    m_explanation = editorTextBox(column, 5);
-    m_explanation->setObjectName(u"explanation"_s);
-    checkedFields.add(layout, u"Ре&шение (всеки ред на свой ред в прегледа):"_s, m_explanation, u"Решение"_s,
-        { BankPlace::Field::Explanation, FieldSpot::Rows::Every });
-    connect(m_explanation, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing)
-            taken(m_model.setExplanationText(m_question, m_explanation->toPlainText()));
-    });
+    m_explanation = addTextBox(checkedFields, layout,
+        { u"explanation"_s, u"Ре&шение (всеки ред на свой ред в прегледа):"_s, u"Решение"_s,
+            BankPlace::Field::Explanation, 5, &EditorModel::setExplanationText });
     layout->addStretch();
     return column;
 }
@@ -230,6 +215,18 @@ void QuestionPage::showQuestion(int q)
     // The answer commands act on the answer the teacher is in, also when
     // another question came into the fields around her.
     setCurrentAnswer(std::clamp(answerOf(QApplication::focusWidget()), 0, std::max(answerCount() - 1, 0)));
+}
+
+QPlainTextEdit *QuestionPage::addTextBox(CheckedFields &checkedFields, QBoxLayout *layout, const TextBox &box)
+{
+    QPlainTextEdit *edit = editorTextBox(layout->parentWidget(), box.rows);
+    edit->setObjectName(box.objectName);
+    checkedFields.add(layout, box.label, edit, box.accessibleName, { box.field, FieldSpot::Rows::Every });
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, set = box.set] {
+        if (!m_showing)
+            taken((m_model.*set)(m_question, edit->toPlainText()));
+    });
+    return edit;
 }
 
 int QuestionPage::answerOf(const QWidget *widget) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bank/bankcheck.h"
 #include "bank/banklimits.h"
 #include "editor_model/editorfigure.h"
 
@@ -8,6 +9,7 @@
 
 #include <array>
 
+class QBoxLayout;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -62,6 +64,18 @@ private:
 
     QWidget *createTextAndAnswers(CheckedFields &checkedFields);
     QWidget *createFigureAndSolution(CheckedFields &checkedFields);
+    // A text field of the question with its checks, passing the teacher's
+    // typing to the model's setter.
+    struct TextBox
+    {
+        QString objectName;
+        QString label;
+        QString accessibleName;
+        BankPlace::Field field;
+        int rows;
+        bool (EditorModel::*set)(int q, const QString &text);
+    };
+    QPlainTextEdit *addTextBox(CheckedFields &checkedFields, QBoxLayout *layout, const TextBox &box);
     void setCurrentAnswer(int a);
     // The answer whose field or key mark `widget` is; -1 for none.
     int answerOf(const QWidget *widget) const;
