@@ -3,12 +3,12 @@
 
 #include "bank/bankfigure.h"
 #include "bank/messagequote.h"
+#include "bank/outputfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -112,10 +112,9 @@ QString question(const BankQuestion &question, int depth)
     return object(fields, depth);
 }
 
-QString cannotWrite(const QString &name, const QString &folder)
+QString cannotWrite(const QString &name, const QString &folder, const QString &why)
 {
-    return u"Файлът %1 не може да се запише в папката „%2“; проверете дали имате право да пишете в нея и "
-           "дали на диска има място."_s.arg(quotedName(name), folder);
+    return u"Файлът %1 не може да се запише в папката „%2“: %3."_s.arg(quotedName(name), folder, why);
 }
 
 bool holds(const QString &path, const QByteArray &bytes)
@@ -124,12 +123,6 @@ bool holds(const QString &path, const QByteArray &bytes)
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-}
-
-bool replaceWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -161,11 +154,15 @@ QString writeBankFolder(const BankFile &bank, const QString &folder)
         if (!nameFault.isEmpty())
             return figureFault(q, question.figureFile, nameFault);
         const QString path = dir.filePath(question.figureFile);
-        if (!holds(path, question.figureBytes) && !replaceWhole(path, question.figureBytes))
-            return cannotWrite(question.figureFile, folder);
+        if (holds(path, question.figureBytes))
+            continue;
+        const QString why = writeOutputFile(path, question.figureBytes, OutputMode::UserFile);
+        if (!why.isEmpty())
+            return cannotWrite(question.figureFile, folder, why);
     }
-    if (!replaceWhole(dir.filePath(kBankFileName), bankJson(bank)))
-        return cannotWrite(kBankFileName, folder);
+    const QString why = writeOutputFile(dir.filePath(kBankFileName), bankJson(bank), OutputMode::UserFile);
+    if (!why.isEmpty())
+        return cannotWrite(kBankFileName, folder, why);
     return QString();
 }
 

@@ -19,10 +19,11 @@ QByteArray bankJson(const BankFile &bank);
 
 // Writes a bank into a folder, made if it is not there: the figures the bank
 // holds (those with figureBytes) and then bank.json, each replaced whole or
-// not at all. A figure file that already holds its bytes is not written
-// again, a figure without bytes is left as the folder has it, and files the
-// bank does not name are left alone. Returns what went wrong, in Bulgarian,
-// or an empty text when everything was written.
+// not at all as writeOutputFile writes it, never through a link nor over
+// anything but a regular file. A figure file that already holds its bytes is
+// not written again, a figure without bytes is left as the folder has it,
+// and files the bank does not name are left alone. Returns what went wrong,
+// in Bulgarian, or an empty text when everything was written.
 QString writeBankFolder(const BankFile &bank, const QString &folder);
 
 } // namespace Velt

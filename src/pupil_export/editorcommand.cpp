@@ -4,6 +4,7 @@
 #include "pupil_export/carriedpayload.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
+#include "pupil_export/terminaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,8 +39,8 @@ const QString kUsage
       "                           записа ѝ в менюто и страницата ѝ в man. Пакетът се\n"
       "                           инсталира до ВЕЛТ и до другите тестове. Нужна е само\n"
       "                           програмата dpkg-deb.\n"
-      "  --name ИМЕ               Името на теста в пакета velt-ИМЕ: малки латински букви,\n"
-      "                           цифри и тирета между тях, например „ugli“. Без опцията\n"
+      "  --name ИМЕ               Името на теста в пакета velt-ИМЕ: до %1 малки латински\n"
+      "                           букви, цифри и тирета между тях, например „ugli“. Без опцията\n"
       "                           името се получава от заглавието на теста, изписано с\n"
       "                           латински букви.\n"
       "  --player ФАЙЛ            Празната програма за ученика (velt-player), от която се\n"
@@ -50,9 +51,11 @@ const QString kUsage
       "програмата или пакетът не може да се направи (грешките се извеждат на stderr);\n"
       "2 при грешна употреба.\n"_s;
 
+// Everything the command line writes passes here: names, paths and
+// dpkg-deb's words come from outside.
 void write(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fputs(terminalText(text).toUtf8().constData(), stream);
 }
 
 int misuse(const QString &what)
@@ -98,14 +101,14 @@ int runEditorCommand(const QStringList &arguments)
                       "а след --name - името на теста."_s);
     }
     if (parser.isSet(helpOption)) {
-        write(stdout, kUsage);
+        write(stdout, kUsage.arg(kMaxTestNameLength));
         return 0;
     }
     const bool deb = parser.isSet(debOption);
     if (deb == parser.isSet(exportOption)) {
         if (deb)
             return misuse(u"--export и --deb не вървят заедно."_s);
-        write(stderr, kUsage);
+        write(stderr, kUsage.arg(kMaxTestNameLength));
         return 2;
     }
     if (!deb && parser.isSet(nameOption))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_export/pupilpackage.h"
 
+#include "bank/outputfile.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/templatefill.h"
 
@@ -8,9 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -18,6 +19,9 @@
 
 #include <array>
 #include <cstdint>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace Velt {
 
@@ -74,18 +78,9 @@ QByteArray littleEndian(std::uint32_t value)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &content, QFileDevice::Permissions permissions)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return false;
-    return file.setPermissions(permissions) && file.commit();
-}
-
-constexpr QFileDevice::Permissions kReadable
-    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-constexpr QFileDevice::Permissions kExecutable
-    = kReadable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+    | QFileDevice::ExeOther;
 
 // The package's tree under `root`, every folder and file readable by all,
 // as a package installs them whatever the teacher's umask.
@@ -99,13 +94,50 @@ bool writeTree(const QString &root, const QList<PackageFile> &files, const QByte
         if (!QDir().mkpath(folder))
             return false;
         for (; folder.size() >= root.size(); folder = QFileInfo(folder).path()) {
-            if (!QFile::setPermissions(folder, kExecutable))
+            if (!QFile::setPermissions(folder, kFolder))
                 return false;
         }
-        if (!writeFile(path, file.content, file.executable ? kExecutable : kReadable))
+        const OutputMode mode = file.executable ? OutputMode::ProgramForEveryone : OutputMode::ForEveryone;
+        if (!writeOutputFile(path, file.content, mode).isEmpty())
             return false;
     }
     return true;
+}
+
+// The package's one entry in Debian's changelog format. The version has no
+// Debian revision, so dpkg and lintian take the package for a native one,
+// whose changelog is changelog.gz.
+QByteArray changelogText(const QString &package, const QString &title, const QDateTime &exported)
+{
+    const QString date
+        = QLocale::c().toString(exported.toTimeZone(QTimeZone::utc()), u"ddd, dd MMM yyyy hh:mm:ss +0000"_s);
+    return u"%1 (%2) unstable; urgency=low\n\n  * The test \"%3\" exported by velt-editor.\n\n -- %4  %5\n"_s
+        .arg(package, packageVersion(exported), title, QStringLiteral(VELT_PACKAGE_CONTACT), date)
+        .toUtf8();
+}
+
+// dpkg-deb builds the package of the tree at `root` into `built`; why it
+// did not, or an empty text. dpkg-deb and the programs it starts form a
+// group of their own, so that one that hangs past `limit` is ended with all
+// of them and leaves nothing running.
+QString runDpkgDeb(const QString &root, const QString &built, std::chrono::milliseconds limit)
+{
+    QProcess dpkgDeb;
+    dpkgDeb.setProcessChannelMode(QProcess::MergedChannels);
+    dpkgDeb.setChildProcessModifier([] { ::setpgid(0, 0); });
+    dpkgDeb.start(u"dpkg-deb"_s, { u"--build"_s, u"--root-owner-group"_s, root, built });
+    if (!dpkgDeb.waitForStarted())
+        return u"програмата dpkg-deb не е намерена"_s;
+    if (!dpkgDeb.waitForFinished(int(limit.count()))) {
+        ::kill(-pid_t(dpkgDeb.processId()), SIGKILL);
+        dpkgDeb.kill();
+        dpkgDeb.waitForFinished();
+        return u"dpkg-deb не завърши за %1 с и беше спряна"_s.arg(
+            std::chrono::duration_cast<std::chrono::seconds>(limit).count());
+    }
+    if (dpkgDeb.exitStatus() != QProcess::NormalExit || dpkgDeb.exitCode() != 0)
+        return QString::fromUtf8(dpkgDeb.readAll()).trimmed();
+    return QString();
 }
 
 } // namespace
@@ -118,6 +150,11 @@ bool isTestName(const QString &name)
 
 QString testNameFault(const QString &name)
 {
+    // Told before the characters, so that the message does not repeat a
+    // name of hundreds of them.
+    if (name.size() > kMaxTestNameLength)
+        return u"Името на теста е дълго %1 знака, а може да е най-много %2 знака."_s.arg(name.size())
+            .arg(kMaxTestNameLength);
     if (!isTestName(name))
         return u"Името на теста „%1“ може да има само малки латински букви, цифри и тирета между тях, "
                "например „ugli“ или „7a-ugli“."_s.arg(name);
@@ -199,7 +236,8 @@ qint64 installedSizeKiB(const QList<PackageFile> &files)
     return kib + folders.size();
 }
 
-QList<PackageFile> packageFiles(const QString &name, const QString &title, const QByteArray &program)
+QList<PackageFile> packageFiles(
+    const QString &name, const QString &title, const QByteArray &program, const QDateTime &exported)
 {
     const QString programName = u"velt-"_s + name;
     // AppStream advises against hyphens in an id, which D-Bus does not take.
@@ -225,6 +263,7 @@ QList<PackageFile> packageFiles(const QString &name, const QString &title, const
         { manPage + u".gz"_s, gzipped(filled(u"teacher.1.in"_s, values, manPage)), false },
         { doc + u"copyright"_s, resource(u"copyright"_s), false },
         { doc + u"README.md"_s, resource(u"README.md"_s), false },
+        { doc + u"changelog.gz"_s, gzipped(changelogText(programName, title, exported)), false },
         { u"usr/share/icons/hicolor/scalable/apps/%1.svg"_s.arg(programName), resource(u"velt.svg"_s),
             false },
     };
@@ -256,8 +295,8 @@ QByteArray gzipped(const QByteArray &bytes)
     return gzip;
 }
 
-PackageExport exportPupilPackage(
-    const CarriedPayload &test, const QString &playerPath, const QString &outDir, const QString &name)
+PackageExport exportPupilPackage(const CarriedPayload &test, const QString &playerPath, const QString &outDir,
+    const QString &name, std::chrono::milliseconds buildLimit)
 {
     PackageExport result;
     if (!name.isEmpty() && !testNameFault(name).isEmpty()) {
@@ -288,10 +327,11 @@ PackageExport exportPupilPackage(
         return result;
     }
 
-    const QList<PackageFile> files = packageFiles(testName, made.title, made.program);
+    const QDateTime exported = QDateTime::currentDateTimeUtc();
+    const QList<PackageFile> files = packageFiles(testName, made.title, made.program, exported);
     ControlFields fields;
     fields.package = u"velt-"_s + testName;
-    fields.version = packageVersion(QDateTime::currentDateTimeUtc());
+    fields.version = packageVersion(exported);
     fields.architecture = resourceText(u"architecture"_s);
     fields.maintainer = QStringLiteral(VELT_PACKAGE_CONTACT);
     fields.depends = resourceText(u"depends"_s);
@@ -301,26 +341,23 @@ PackageExport exportPupilPackage(
 
     const QTemporaryDir work;
     const QString root = work.filePath(u"root"_s);
-    const QString built = work.filePath(debName);
     if (!work.isValid() || !writeTree(root, files, controlText(fields).toUtf8())) {
         result.faults << u"Файловете на пакета не могат да се запишат във временна папка."_s;
         return result;
     }
-    QProcess dpkgDeb;
-    dpkgDeb.setProcessChannelMode(QProcess::MergedChannels);
-    dpkgDeb.start(u"dpkg-deb"_s, { u"--build"_s, u"--root-owner-group"_s, root, built });
-    if (!dpkgDeb.waitForFinished(-1) || dpkgDeb.exitStatus() != QProcess::NormalExit
-        || dpkgDeb.exitCode() != 0) {
-        const QString said = dpkgDeb.error() == QProcess::FailedToStart
-            ? u"програмата dpkg-deb не е намерена"_s
-            : QString::fromUtf8(dpkgDeb.readAll()).trimmed();
-        result.faults << u"Пакетът не може да се направи: %1."_s.arg(said);
+    const QString built = work.filePath(debName);
+    const QString buildFault = runDpkgDeb(root, built, buildLimit);
+    if (!buildFault.isEmpty()) {
+        result.faults << u"Пакетът не може да се направи: %1."_s.arg(buildFault);
         return result;
     }
     QFile deb(built);
     const QString outPath = QDir(outDir).filePath(debName);
-    if (!deb.open(QIODevice::ReadOnly) || !writeFile(outPath, deb.readAll(), kReadable)) {
-        result.faults << u"Пакетът не може да се запише в „%1“."_s.arg(outPath);
+    const QString why = deb.open(QIODevice::ReadOnly)
+        ? writeOutputFile(outPath, deb.readAll(), OutputMode::ForEveryone)
+        : u"готовият пакет не може да се прочете"_s;
+    if (!why.isEmpty()) {
+        result.faults << u"Пакетът не може да се запише в „%1“: %2."_s.arg(outPath, why);
         return result;
     }
     result.debPath = outPath;

@@ -9,12 +9,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 namespace Velt {
 
 // The name of a teacher's test as its package and program carry it,
 // velt-NAME: lowercase Latin letters and digits, with single hyphens between
 // them, as a Debian package name takes them.
 bool isTestName(const QString &name);
+
+// The longest name of a test: its package's file,
+// velt-NAME_1.0+20261213.120005_amd64.deb, then keeps within the 255 bytes a
+// file name may have, with room for a longer version or architecture.
+constexpr qsizetype kMaxTestNameLength = 200;
 
 // Why `name` cannot name a test, in Bulgarian; empty when it can.
 QString testNameFault(const QString &name);
@@ -58,10 +65,12 @@ qint64 installedSizeKiB(const QList<PackageFile> &files);
 
 // The files of the package velt-NAME, named as a teacher's `make package`
 // names them so that it installs beside velt and other tests: the pupil's
-// program, its menu entry, icons, metainfo and man page, its copyright and
-// the README. The texts show `title`; the templates, icons and documents are
-// those compiled into the editor under ":/package".
-QList<PackageFile> packageFiles(const QString &name, const QString &title, const QByteArray &program);
+// program, its menu entry, icons, metainfo and man page, its copyright, the
+// README and a changelog of the export at `exported`. The texts show
+// `title`; the templates, icons and documents are those compiled into the
+// editor under ":/package".
+QList<PackageFile> packageFiles(
+    const QString &name, const QString &title, const QByteArray &program, const QDateTime &exported);
 
 // The package's description for the control file, its first line the
 // summary, with the test's title.
@@ -83,12 +92,18 @@ struct PackageExport
     bool needsName = false;
 };
 
+// How long dpkg-deb may take to build a package before it is stopped: it
+// takes seconds for the largest test.
+constexpr std::chrono::milliseconds kPackageBuildLimit = std::chrono::seconds(120);
+
 // Makes the Debian package of a carried test in `outDir` with dpkg-deb, the
-// only program it runs: the pupil's program of makePupilProgram with what a
-// teacher's `make package` adds to it. The package is velt-NAME, with `name`
-// or, when it is empty, the name the title gives. The file appears whole or
-// not at all.
-PackageExport exportPupilPackage(
-    const CarriedPayload &test, const QString &playerPath, const QString &outDir, const QString &name);
+// only program it runs, which builds it in a private temporary folder and is
+// stopped after `buildLimit`: the pupil's program of makePupilProgram with
+// what a teacher's `make package` adds to it. The package is velt-NAME, with
+// `name` or, when it is empty, the name the title gives. The file appears
+// whole or not at all, as writeOutputFile writes it: a regular file of its
+// name is replaced, anything else there (a link among them) is refused.
+PackageExport exportPupilPackage(const CarriedPayload &test, const QString &playerPath, const QString &outDir,
+    const QString &name, std::chrono::milliseconds buildLimit = kPackageBuildLimit);
 
 } // namespace Velt

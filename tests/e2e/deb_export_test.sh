@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A test exported as a Debian package without a compiler: the shipped test
 # under another title, made into velt-NAME_VERSION_ARCH.deb by the editor's
-# command line with the name its title gives, running dpkg-deb and nothing
-# that compiles or reaches the network, as strace shows. The package holds
-# the files a teacher's `make package` holds, under the program's name and
-# none of the shipped velt's, and a desktop takes them. It is installed with
+# command line with the name its title gives, from the player stripped as
+# the velt package installs it, running dpkg-deb and nothing that compiles
+# or reaches the network, as strace shows. The package holds the files a
+# teacher's `make package` holds, under the program's name and none of the
+# shipped velt's, a desktop takes them and lintian finds no error in it. It
+# is installed with
 # dpkg into a scratch root of its own, whose database alone it changes, and
 # a later export installs over it as an upgrade. The installed program opens
 # with the title and a question of the test, is answered and evaluated, and,
@@ -21,6 +23,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
 
 rm -rf "$work" && mkdir -p "$work/out"
+# Stripped as CPack strips the installed one, which the editor copies.
+objcopy --strip-unneeded "$player" "$work/velt-player" || fail "could not strip the player"
+player=$work/velt-player
 untracedLeaks=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 title="Износен тест по геометрия"
 name=iznosen-test-po-geometria
@@ -105,8 +110,12 @@ dpkg-deb --contents "$deb" >"$work/contents" || fail "dpkg-deb --contents refuse
 ! grep -v ' root/root ' "$work/contents" || fail "files above are not root's"
 ! awk '$1 ~ /^.....w|^........w/' "$work/contents" | grep . || fail "files above are writable by others"
 grep -qE "^-rwxr-xr-x root/root .* \./usr/bin/$program\$" "$work/contents" || fail "/usr/bin/$program is not executable"
-packagedFiles "$deb" | checkFileList "$program" "$metainfo" "$here/installed_files.txt" \
-  || fail "the packaged files differ"
+# An export's version has no Debian revision: its changelog is a native
+# package's, changelog.gz.
+packagedFiles "$deb" | sed 's#^share/doc/\([^/]*\)/changelog\.gz$#share/doc/\1/changelog.Debian.gz#' \
+  | checkFileList "$program" "$metainfo" "$here/installed_files.txt" || fail "the packaged files differ"
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
+grep -E '^[EW]: ' "$work/lintian.log"
 # Installed-Size as dpkg counts: the files in KiB rounded up, and a KiB a
 # folder.
 counted=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv | awk '

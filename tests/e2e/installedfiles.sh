@@ -31,6 +31,24 @@ checkFileList() {
   }
 }
 
+# Checks that every program of the package `deb` is stripped and that the
+# debug package `ddeb` holds its debug information under the build id the
+# program carries. The package is unpacked into `work`.
+checkStrippedWithDebugApart() {
+  local deb=$1 ddeb=$2 work=$3 debug program id programs=0
+  rm -rf "$work" && dpkg-deb -x "$deb" "$work" || return 1
+  debug=$(dpkg-deb --contents "$ddeb" | awk '{ print $NF }')
+  while IFS= read -r program; do
+    file -b "$program" | grep -q '^ELF' || continue
+    programs=$((programs + 1))
+    file -b "$program" | grep -q ', stripped$' || { echo "${program#"$work"} is not stripped"; return 1; }
+    id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
+    grep -qxF "./usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug" \
+      || { echo "no debug information for ${program#"$work"} (build id ${id:-none})"; return 1; }
+  done < <(find "$work" -type f -perm -u+x)
+  [ $programs -gt 0 ] || { echo "the package holds no program"; return 1; }
+}
+
 # Checks what a desktop reads of the files under `usr`: a menu entry and
 # metainfo that their validators accept and that name each other, the icon
 # at every size of the hicolor theme, and a man page without warnings.

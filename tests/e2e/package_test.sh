@@ -30,6 +30,18 @@ done
 
 packagedFiles "$deb" | checkFileList "$program" "$metainfo" "$here/installed_files.txt" || fail "the packaged files differ"
 
+# The programs go stripped, each with its debug information apart in
+# NAME-dbgsym under the build id it carries, where gdb looks for it.
+ddeb=$(find "$work/package" -maxdepth 1 -name "${program}-dbgsym_*.ddeb" | head -n 1)
+[ -n "$ddeb" ] || fail "cpack made no ${program}-dbgsym_*.ddeb"
+checkStrippedWithDebugApart "$deb" "$ddeb" "$work/unpacked" || fail "the programs are not stripped with their debug information apart"
+echo "installed: $(dpkg-deb --field "$deb" Installed-Size) KiB, debug information $(( $(stat -c %s "$ddeb") / 1024 )) KiB apart"
+# The changelog is of this version, and lintian finds no error in either
+# package.
+[ "$(zcat "$work/unpacked/usr/share/doc/$program/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)" \
+  = "$(dpkg-deb --field "$deb" Version)" ] || fail "the changelog is not of version $(dpkg-deb --field "$deb" Version)"
+lintian --fail-on error "$deb" "$ddeb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
+
 if [ "$(id -u)" -eq 0 ] && [ "${CI:-}" = true ]; then
   trap 'dpkg -r "$program" >/dev/null' EXIT
   dpkg -i "$deb" || fail "dpkg -i refused the package"

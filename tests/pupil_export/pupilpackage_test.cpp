@@ -3,10 +3,13 @@
 
 #include "support/bankfixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -76,6 +79,16 @@ TEST(TestName, SaysWhichCharactersItTakes)
 {
     EXPECT_TRUE(testNameFault(u"Ъгли"_s).contains(u"малки латински букви"_s));
     EXPECT_TRUE(testNameFault(u"editor"_s).contains(u"velt-editor"_s));
+}
+
+// A name of Latin letters alone said nothing of its length, and its package
+// then failed for a reason that was not its name's.
+TEST(TestName, SaysANameIsTooLongAndWhatTheLimitIs)
+{
+    EXPECT_EQ(testNameFault(QString(kMaxTestNameLength, u'a')), QString());
+    EXPECT_EQ(testNameFault(QString(300, u'a')).toStdString(),
+        "Името на теста е дълго 300 знака, а може да е най-много 200 знака.");
+    EXPECT_FALSE(testNameFault(QString(kMaxTestNameLength + 1, u'a')).isEmpty());
 }
 
 // dpkg's own comparison, as it decides an upgrade.
@@ -183,6 +196,7 @@ TEST(Gzipped, GivesTheSameFileForTheSameText)
 }
 
 const QString kTitle = u"Ъгли & <триъгълници>"_s;
+const QDateTime kExported(QDate(2026, 12, 13), QTime(12, 0, 5), QTimeZone::utc());
 
 QByteArray contentOf(const QList<PackageFile> &files, const QString &path)
 {
@@ -193,14 +207,15 @@ QByteArray contentOf(const QList<PackageFile> &files, const QString &path)
 
 TEST(PackageFiles, AreNamedAfterTheProgramAsATeachersBuildNamesThem)
 {
-    const QList<PackageFile> files = packageFiles(u"7a-ugli"_s, kTitle, "the program");
+    const QList<PackageFile> files = packageFiles(u"7a-ugli"_s, kTitle, "the program", kExported);
     QStringList paths;
     for (const PackageFile &file : files)
         paths << file.path;
     paths.sort();
     EXPECT_EQ(paths,
         QStringList({ u"usr/bin/velt-7a-ugli"_s, u"usr/share/applications/velt-7a-ugli.desktop"_s,
-            u"usr/share/doc/velt-7a-ugli/README.md"_s, u"usr/share/doc/velt-7a-ugli/copyright"_s,
+            u"usr/share/doc/velt-7a-ugli/README.md"_s, u"usr/share/doc/velt-7a-ugli/changelog.gz"_s,
+            u"usr/share/doc/velt-7a-ugli/copyright"_s,
             u"usr/share/icons/hicolor/128x128/apps/velt-7a-ugli.png"_s,
             u"usr/share/icons/hicolor/16x16/apps/velt-7a-ugli.png"_s,
             u"usr/share/icons/hicolor/256x256/apps/velt-7a-ugli.png"_s,
@@ -222,7 +237,7 @@ TEST(PackageFiles, AreNamedAfterTheProgramAsATeachersBuildNamesThem)
 
 TEST(PackageFiles, FillEveryPlaceholderWithTheTitleEscapedForItsFormat)
 {
-    const QList<PackageFile> files = packageFiles(u"7a-ugli"_s, kTitle, "the program");
+    const QList<PackageFile> files = packageFiles(u"7a-ugli"_s, kTitle, "the program", kExported);
     const QString desktop
         = QString::fromUtf8(contentOf(files, u"usr/share/applications/velt-7a-ugli.desktop"_s));
     EXPECT_TRUE(desktop.contains(u"\nName=Ъгли & <триъгълници>\n"_s)) << desktop.toStdString();
@@ -243,6 +258,33 @@ TEST(PackageFiles, FillEveryPlaceholderWithTheTitleEscapedForItsFormat)
     static const QRegularExpression placeholder(u"@[A-Z_]+@"_s);
     for (const QString &text : { desktop, metainfo, man })
         EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
+}
+
+// What dpkg reads of a changelog file.
+QString changelogField(const QByteArray &changelog, const QString &field)
+{
+    QTemporaryDir work;
+    const QString path = work.filePath(u"changelog"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(changelog) != changelog.size())
+        return u"not written"_s;
+    file.close();
+    QProcess parse;
+    parse.start(u"dpkg-parsechangelog"_s, { u"-l"_s, path, u"-S"_s, field });
+    parse.waitForFinished();
+    return QString::fromUtf8(parse.readAllStandardOutput()).trimmed();
+}
+
+TEST(PackageFiles, CarryAChangelogOfTheExportThatDpkgReads)
+{
+    const QByteArray changelog
+        = gunzipped(contentOf(packageFiles(u"7a-ugli"_s, kTitle, "the program", kExported),
+            u"usr/share/doc/velt-7a-ugli/changelog.gz"_s));
+    EXPECT_EQ(changelogField(changelog, u"Source"_s), u"velt-7a-ugli"_s);
+    EXPECT_EQ(changelogField(changelog, u"Version"_s), packageVersion(kExported));
+    EXPECT_EQ(changelogField(changelog, u"Maintainer"_s), u"VELT <velt@velt.example>"_s);
+    EXPECT_EQ(changelogField(changelog, u"Timestamp"_s), QString::number(kExported.toSecsSinceEpoch()));
+    EXPECT_TRUE(changelogField(changelog, u"Changes"_s).contains(kTitle)) << changelog.toStdString();
 }
 
 TEST(PackageDescription, NamesTheTitleAndTheProgram)
@@ -290,8 +332,11 @@ TEST_P(RefusedPackage, LeavesNothingInTheFolder)
         QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
+const std::string kLongName(300, 'a');
+
 INSTANTIATE_TEST_SUITE_P(Faults, RefusedPackage,
     ::testing::Values(RefusalRow { "TitleWithoutLatin", "Γεωμετρία", "", "не излиза име на пакет", true },
+        RefusalRow { "NameTooLong", "Ъгли", kLongName.c_str(), "дълго 300 знака", true },
         RefusalRow { "TitleGivesTheEditor", "Едитор", "", "velt-editor", true },
         RefusalRow { "NameWithCapitals", "Ъгли", "Ugli", "малки латински букви", true },
         RefusalRow { "TestWithAFault", "", "ugli", "Липсва заглавието на теста", false }),
@@ -307,6 +352,70 @@ TEST(PackageExport, RefusesAFolderThatIsNotThere)
     EXPECT_EQ(result.faults,
         QStringList { u"Папката „%1“, в която да се запише пакетът, не съществува."_s.arg(missing) });
     EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// PATH with a folder of its own first, for as long as it lives.
+class PathFirst
+{
+public:
+    explicit PathFirst(const QString &folder)
+        : m_path(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder) + ':' + m_path);
+    }
+    ~PathFirst() { qputenv("PATH", m_path); }
+    PathFirst(const PathFirst &) = delete;
+    PathFirst &operator=(const PathFirst &) = delete;
+
+private:
+    QByteArray m_path;
+};
+
+// Whether the process is gone: ended and reaped, or ended and waiting for
+// its parent to reap it.
+bool ended(const QByteArray &pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(QString::fromLatin1(pid.trimmed())));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A dpkg-deb that never ends, and a program it started that would outlive
+// it, as tar or a compressor would.
+TEST(PackageExport, StopsADpkgDebThatHangsWithWhatItStarted)
+{
+    const QTemporaryDir bin;
+    const QString fake = bin.filePath(u"dpkg-deb"_s);
+    const QString child = bin.filePath(u"child"_s);
+    QFile script(fake);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 300 &\necho $! >\"$(dirname \"$0\")/child\"\nwait\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const PathFirst path(bin.path());
+
+    const Fixture::Folder test = titled(u"Ъгли"_s);
+    const QTemporaryDir out;
+    QElapsedTimer timer;
+    timer.start();
+    const PackageExport result = exportPupilPackage(carriedPayloadOfFolder(test.path()),
+        QStringLiteral(VELT_PLAYER_PATH), out.path(), u"ugli"_s, std::chrono::seconds(1));
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_EQ(result.faults,
+        QStringList { u"Пакетът не може да се направи: dpkg-deb не завърши за 1 с и беше спряна."_s });
+    EXPECT_TRUE(result.debPath.isEmpty());
+    EXPECT_EQ(
+        QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    QFile started(child);
+    ASSERT_TRUE(started.open(QIODevice::ReadOnly)) << "the fake dpkg-deb did not start its program";
+    const QByteArray pid = started.readAll();
+    QDeadlineTimer settled(2000);
+    while (!ended(pid) && !settled.hasExpired())
+        QThread::msleep(20);
+    EXPECT_TRUE(ended(pid)) << "what dpkg-deb started still runs: " << pid.toStdString();
 }
 
 } // namespace
