@@ -7,10 +7,20 @@
 #include "playersection.h"
 #include "quiz_window/startup.h"
 
+#include <memory>
+
 using namespace Velt;
 
 int main(int argc, char *argv[])
 {
-    return startPupilProgram(argc, argv,
-        [] { return mountCarriedTest(playerSection(), QString::fromLatin1(kShippedBankFolder)); });
+    // Registered until the program ends.
+    std::unique_ptr<MountedCarriedTest> carried;
+    return startPupilProgram(argc, argv, [&carried] {
+        const PlayerSection section = playerSection();
+        if (!section.fault.isEmpty())
+            return section.fault;
+        carried = std::make_unique<MountedCarriedTest>(
+            section.bytes, section.fileSize, QString::fromLatin1(kShippedBankFolder));
+        return carried->fault();
+    });
 }

@@ -26,11 +26,13 @@ function(velt_bank_resource name folder)
   add_custom_target(${name}_checked DEPENDS "${list}")
 
   set(source "${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp")
-  # Uncompressed: the program reads bank.json and the figures where they lie
-  # in it, without unpacking a copy.
+  # Packed, every file that packs at all (threshold 0), so that no
+  # question, answer or key can be read in the program's file; each is
+  # unpacked when it is read, a few milliseconds for the whole bank.
   add_custom_command(
     OUTPUT "${source}"
-    COMMAND Qt6::rcc --name ${name} --output "${source}" --no-compress "${list}"
+    COMMAND Qt6::rcc --name ${name} --output "${source}" --compress-algo zlib --compress 9 --threshold 0
+            "${list}"
     DEPENDS "${list}" Qt6::rcc
     VERBATIM)
   add_library(${name} OBJECT "${source}")

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/carriedsection.h"
 
+#include "bank/packing.h"
+#include "bank/resourcetreecheck.h"
+
 #include <QCryptographicHash>
 #include <QResource>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 
 namespace Velt {
 
@@ -14,32 +16,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace CarriedSection;
+
 // The checksum is worked out at every start, over up to 8 MiB. Qt's SHA-256
 // is portable C, some 150 MB/s; its BLAKE2b comes from libb2 and is three to
 // four times as fast, a few milliseconds for the shipped test. Either proves
 // the bytes unchanged, which is all an unkeyed checksum can.
-QByteArray digestOf(QByteArrayView payload)
+QByteArray digestOf(QByteArrayView sizes, QByteArrayView packed)
 {
-    return QCryptographicHash::hash(payload, QCryptographicHash::Blake2b_256);
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    hash.addData(sizes);
+    hash.addData(packed);
+    return hash.result();
 }
 
-} // namespace
-
-namespace CarriedSection {
-
-QByteArray filledBody(const QByteArray &payload)
+void appendSize(QByteArray &out, qint64 size)
 {
-    Q_ASSERT(payload.size() <= kCapacity);
-    char length[kLengthSize];
-    qToLittleEndian<quint64>(static_cast<quint64>(payload.size()), length);
-    return QByteArray(length, kLengthSize) + digestOf(payload) + payload;
+    char bytes[kLengthSize];
+    qToLittleEndian<quint64>(static_cast<quint64>(size), bytes);
+    out.append(bytes, kLengthSize);
 }
 
-} // namespace CarriedSection
-
-namespace {
-
-using namespace CarriedSection;
+quint64 sizeAt(QByteArrayView section, qsizetype at)
+{
+    return qFromLittleEndian<quint64>(section.data() + at);
+}
 
 // Said after every fault of a section that was changed after the export: the
 // pupil cannot mend it, the teacher can export the test again.
@@ -49,50 +50,115 @@ QString damaged(const QString &what)
            "направил; помолете го за нова."_s.arg(what);
 }
 
+// Said of a file that ends too soon: most often a copy that did not finish,
+// which copying again mends.
+QString incomplete(const QString &what)
+{
+    return u"Файлът на тази програма е непълен: %1. Вероятно е копиран непълно, например на пълна флашка; "
+           "копирайте го отново или помолете учителя за нов."_s.arg(what);
+}
+
+// The faults of the header, before anything it points to is read.
+QString headerFault(QByteArrayView section, qint64 fileSize)
+{
+    if (section.size() < kSize)
+        return incomplete(u"има %1 байта и свършва, преди да свърши мястото за теста в него"_s.arg(fileSize));
+    if (!section.startsWith(QByteArrayView(kMarker.data(), kMarkerSize)))
+        return damaged(u"началото на мястото за теста е променено"_s);
+    const QByteArrayView header = section.sliced(kMarkerSize, kHeaderSize - kMarkerSize);
+    if (std::all_of(header.begin(), header.end(), [](char byte) { return byte == 0; }))
+        return u"Тази програма още не носи тест: тя е основата, от която учителят прави програма с "
+               "тест в редактора на ВЕЛТ (velt-editor --export ПАПКА ПРОГРАМА)."_s;
+    if (const quint64 packed = sizeAt(section, kPackedSizeAt); packed > quint64(kCapacity))
+        return damaged(u"записаната дължина на теста, %1 байта, е по-голяма от мястото за него, %2 "
+                       "байта"_s.arg(packed)
+                           .arg(kCapacity));
+    if (const quint64 tree = sizeAt(section, kTreeSizeAt); tree > quint64(kMaxTreeSize))
+        return damaged(u"записаният размер на разгънатия тест, %1 байта, е по-голям от най-много %2 "
+                       "байта"_s.arg(tree)
+                           .arg(kMaxTreeSize));
+    return QString();
+}
+
 } // namespace
 
-CarriedTest readCarriedSection(const uchar *section)
+namespace CarriedSection {
+
+QByteArray filledBody(const QByteArray &tree, qint64 programSize)
+{
+    Q_ASSERT(tree.size() <= kMaxTreeSize);
+    const QByteArray packed = Packing::pack(tree);
+    Q_ASSERT(packed.size() <= kCapacity);
+    QByteArray sizes;
+    appendSize(sizes, programSize);
+    appendSize(sizes, tree.size());
+    appendSize(sizes, packed.size());
+    return sizes + digestOf(sizes, packed) + packed;
+}
+
+} // namespace CarriedSection
+
+CarriedTest readCarriedSection(QByteArrayView section, qint64 fileSize)
 {
     CarriedTest test;
-    const auto *bytes = reinterpret_cast<const char *>(section);
-    if (std::memcmp(bytes, kMarker.data(), kMarkerSize) != 0) {
-        test.fault = damaged(u"началото на мястото за теста е променено"_s);
+    if (test.fault = headerFault(section, fileSize); !test.fault.isEmpty())
         return test;
-    }
-    const quint64 length = qFromLittleEndian<quint64>(bytes + kMarkerSize);
-    const QByteArrayView digest(bytes + kMarkerSize + kLengthSize, kDigestSize);
-    if (length == 0 && std::all_of(digest.begin(), digest.end(), [](char byte) { return byte == 0; })) {
-        test.fault = u"Тази програма още не носи тест: тя е основата, от която учителят прави програма с "
-                     "тест в редактора на ВЕЛТ (velt-editor --export ПАПКА ПРОГРАМА)."_s;
-        return test;
-    }
-    if (length > quint64(kCapacity)) {
-        test.fault = damaged(u"записаната дължина на теста, %1 байта, е по-голяма от мястото за него, %2 "
-                             "байта"_s.arg(length)
-                                 .arg(kCapacity));
-        return test;
-    }
-    const QByteArrayView payload(bytes + kHeaderSize, static_cast<qsizetype>(length));
-    if (QByteArrayView(digestOf(payload)) != digest) {
+    const QByteArrayView packed
+        = section.sliced(kHeaderSize, static_cast<qsizetype>(sizeAt(section, kPackedSizeAt)));
+    const QByteArrayView sizes = section.sliced(kProgramSizeAt, kDigestAt - kProgramSizeAt);
+    if (QByteArrayView(digestOf(sizes, packed)) != section.sliced(kDigestAt, kDigestSize)) {
         test.fault = damaged(u"съдържанието му не съвпада с контролната сума, записана с него"_s);
         return test;
     }
-    test.payload = section + kHeaderSize;
-    test.size = payload.size();
+    // Vouched for by the checksum: a file of another size was cut or added to.
+    const auto programSize = static_cast<qint64>(sizeAt(section, kProgramSizeAt));
+    if (fileSize < programSize) {
+        test.fault
+            = incomplete(u"има %1 байта, а учителят го е направил с %2"_s.arg(fileSize).arg(programSize));
+        return test;
+    }
+    if (fileSize > programSize) {
+        test.fault = damaged(
+            u"файлът ѝ има %1 байта, а учителят я е направил с %2"_s.arg(fileSize).arg(programSize));
+        return test;
+    }
+    std::optional<QByteArray> tree
+        = Packing::unpack(packed, static_cast<qsizetype>(sizeAt(section, kTreeSizeAt)));
+    if (!tree) {
+        test.fault = damaged(u"сбитото му съдържание не се разгъва точно до записания си размер"_s);
+        return test;
+    }
+    if (const QString fault = resourceTreeFault(*tree); !fault.isEmpty()) {
+        test.fault = damaged(u"списъкът на файловете в него е повреден: %1"_s.arg(fault));
+        return test;
+    }
+    test.tree = std::move(*tree);
     return test;
 }
 
-QString mountCarriedTest(const uchar *section, const QString &folder)
+MountedCarriedTest::MountedCarriedTest(QByteArrayView section, qint64 fileSize, const QString &folder)
+    : m_folder(folder)
 {
-    const CarriedTest test = readCarriedSection(section);
-    if (!test.fault.isEmpty())
-        return test.fault;
-    // The checksum vouches for what the editor wrote, so a tree Qt does not
-    // take is the editor's fault, not a change to the file.
-    if (!QResource::registerResource(test.payload, folder))
-        return u"Тестът в тази програма не може да се прочете: записан е във вид, който тази версия на "
-               "програмата не познава."_s;
-    return QString();
+    CarriedTest test = readCarriedSection(section, fileSize);
+    if (!test.fault.isEmpty()) {
+        m_fault = test.fault;
+        return;
+    }
+    m_tree = std::move(test.tree);
+    // The checksum vouches for what the editor wrote and the tree is checked,
+    // so a tree Qt does not take is the editor's fault, not a change to the
+    // file.
+    if (!QResource::registerResource(reinterpret_cast<const uchar *>(m_tree.constData()), m_folder)) {
+        m_tree.clear();
+        m_fault = u"Тестът в тази програма не може да се прочете: записан е във вид, който тази версия на "
+                  "програмата не познава."_s;
+    }
+}
+
+MountedCarriedTest::~MountedCarriedTest()
+{
+    if (m_fault.isEmpty())
+        QResource::unregisterResource(reinterpret_cast<const uchar *>(m_tree.constData()), m_folder);
 }
 
 } // namespace Velt

@@ -3,10 +3,10 @@
 
 #include "bank/boundedread.h"
 #include "bank/carriedsection.h"
+#include "bank/outputfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -53,25 +53,15 @@ std::optional<qsizetype> emptySection(const QByteArray &player)
     return found;
 }
 
-bool writeProgram(const QString &path, const QByteArray &program)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(program) != program.size())
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    return file.commit();
-}
-
 } // namespace
 
-FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, const QString &playerName)
+FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &tree, const QString &playerName)
 {
     FilledPlayer filled;
-    if (payload.size() > CarriedSection::kCapacity) {
+    if (tree.size() > CarriedSection::kMaxTreeSize) {
         filled.fault = u"Тестът заема %1 байта в програмата за ученика, а мястото за него е %2 байта. "
-                       "Смалете bank.json или чертежите."_s.arg(payload.size())
-                           .arg(CarriedSection::kCapacity);
+                       "Смалете bank.json или чертежите."_s.arg(tree.size())
+                           .arg(CarriedSection::kMaxTreeSize);
         return filled;
     }
     const std::optional<qsizetype> section = emptySection(player);
@@ -81,7 +71,9 @@ FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, con
         return filled;
     }
     filled.program = player;
-    const QByteArray body = CarriedSection::filledBody(payload);
+    // The program is as large as the player: the body only takes the place
+    // of zeros.
+    const QByteArray body = CarriedSection::filledBody(tree, player.size());
     filled.program.replace(*section + CarriedSection::kMarkerSize, body.size(), body);
     return filled;
 }
@@ -123,8 +115,9 @@ PupilExport exportPupilProgram(const CarriedPayload &test, const QString &player
                    playerPath);
         return result;
     }
-    if (!writeProgram(outPath, made.program))
-        result.faults << u"Програмата с теста не може да се запише в „%1“."_s.arg(outPath);
+    const QString why = writeOutputFile(outPath, made.program, OutputMode::ProgramForEveryone);
+    if (!why.isEmpty())
+        result.faults << u"Програмата с теста не може да се запише в „%1“: %2."_s.arg(outPath, why);
     return result;
 }
 

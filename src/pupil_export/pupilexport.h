@@ -34,7 +34,9 @@ struct PupilProgram
 PupilProgram makePupilProgram(const CarriedPayload &test, const QString &playerPath);
 
 // Makes a pupil's program of a carried test without a compiler and writes
-// it to `outPath`, executable; writes nothing when the test has faults.
+// it to `outPath`, executable, as writeOutputFile writes: a regular file
+// there is replaced, anything else (a link, a device, a FIFO, a folder) is
+// refused and left as it was. Writes nothing when the test has faults.
 PupilExport exportPupilProgram(const CarriedPayload &test, const QString &playerPath, const QString &outPath);
 
 struct FilledPlayer
@@ -43,9 +45,10 @@ struct FilledPlayer
     QString fault;
 };
 
-// The player's file with its empty section filled with `payload`; a fault
-// when the file holds no single empty section or the payload does not fit.
+// The player's file with its empty section filled with the resource tree
+// `tree`, packed (CarriedSection); a fault when the file holds no single
+// empty section or the tree is larger than a section takes.
 // `playerName` names the player in the fault.
-FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &payload, const QString &playerName);
+FilledPlayer fillPlayer(const QByteArray &player, const QByteArray &tree, const QString &playerName);
 
 } // namespace Velt

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_export/resourcetree.h"
 
+#include "bank/resourceformat.h"
+
 #include <QHashFunctions>
 #include <QLocale>
 #include <QResource>
@@ -17,17 +19,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The form QResource reads (qresource.cpp, rcc.cpp): a header, then the
-// files' data, each a 4-byte length and the bytes; then the names, each a
-// 2-byte length, the name's qt_hash and its UTF-16; then the tree, an entry
-// of 22 bytes per node, the root first. A folder's children stand together,
-// sorted by the hashes of their names, which QResource searches by halving;
-// names of one hash stand side by side, where it compares them whole. Every
-// number is big-endian.
-constexpr char kMagic[] = "qres";
-constexpr quint32 kVersion = 3;
-constexpr quint32 kHeaderSize = 24;
-constexpr quint16 kFolderFlag = 0x02;
+// The form QResource reads (ResourceFormat). A folder's children stand
+// together, sorted by the hashes of their names, which QResource searches by
+// halving; names of one hash stand side by side, where it compares them
+// whole.
 constexpr qsizetype kMaxNameLength = std::numeric_limits<quint16>::max();
 
 struct Node
@@ -158,7 +153,7 @@ std::optional<QByteArray> TreeWriter::write()
             appendNumber<quint16>(tree, static_cast<quint16>(QLocale::C));
             appendNumber<quint32>(tree, node.dataOffset);
         } else {
-            appendNumber<quint16>(tree, kFolderFlag);
+            appendNumber<quint16>(tree, ResourceFormat::kFolderFlag);
             appendNumber<quint32>(tree, static_cast<quint32>(node.children.size()));
             appendNumber<quint32>(tree, node.firstChild);
         }
@@ -167,11 +162,12 @@ std::optional<QByteArray> TreeWriter::write()
     }
 
     // QResource reads the offsets as signed 32-bit numbers.
+    using ResourceFormat::kHeaderSize;
     const qint64 size = qint64(kHeaderSize) + data.size() + names.size() + tree.size();
     if (size > std::numeric_limits<qint32>::max())
         return std::nullopt;
-    QByteArray out(kMagic, sizeof kMagic - 1);
-    appendNumber<quint32>(out, kVersion);
+    QByteArray out(ResourceFormat::kMagic, sizeof ResourceFormat::kMagic - 1);
+    appendNumber<quint32>(out, ResourceFormat::kVersion);
     appendNumber<quint32>(out, static_cast<quint32>(kHeaderSize + data.size() + names.size()));
     appendNumber<quint32>(out, kHeaderSize);
     appendNumber<quint32>(out, static_cast<quint32>(kHeaderSize + data.size()));

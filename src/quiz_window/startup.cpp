@@ -28,12 +28,21 @@ bool isSet(const char *name)
     return value && *value;
 }
 
+// Platforms that draw nowhere a pupil could see: a message box there would
+// wait for ever for a click nobody can give.
+bool showsWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
 // The pupil sees why in a message box; a terminal or a log that started the
-// program gets it too.
+// program gets it too, and it is all there is without a visible screen.
 int refuseToStart(const QString &why)
 {
     std::fprintf(stderr, "%s\n", why.toUtf8().constData());
-    QMessageBox::critical(nullptr, u"ВЕЛТ"_s, why);
+    if (showsWindows())
+        QMessageBox::critical(nullptr, u"ВЕЛТ"_s, why);
     return 1;
 }
 

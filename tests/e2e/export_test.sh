@@ -3,7 +3,8 @@
 # A test made a pupil's program without a compiler: the shipped test under
 # another title, exported by the editor's command line from the player it
 # finds beside it, running no other program and reaching no network, as
-# strace shows. With the test's folder gone, the program opens with that
+# strace shows. The command line writes no control character to the
+# terminal, and refuses /dev/null and a link as the program's path. With the test's folder gone, the program opens with that
 # title and a question of the test, is answered and evaluated, and, as strace
 # shows, opens no file of a test while it runs. The same program with a byte
 # of its test changed, and the player as built, refuse to start with a
@@ -35,6 +36,23 @@ for told in "bank.json" "Програмата за ученика не е нап
   grep -qF "$told" "$work/broken.err" || fail "the fault was not told: $(cat "$work/broken.err")"
 done
 [ ! -e "$work/broken-pupil" ] || fail "a program was written of a test with a fault"
+# A name that would clear the terminal reaches it as the characters'
+# numbers.
+"$editor" --export "$work/$(printf 'gone\033[2J')" "$work/gone-pupil" 2>"$work/gone.err"
+[ $? -eq 1 ] || fail "a missing test did not end with status 1"
+! grep -q "$(printf '\033')" "$work/gone.err" || fail "the escape character reached the terminal"
+grep -qF 'gone\x1B[2J' "$work/gone.err" || fail "the name was not shown: $(cat -v "$work/gone.err")"
+# What stands at the output path and is no regular file is refused and left
+# as it was: /dev/null, and a link with the file it leads to.
+"$editor" --export "$work/test" /dev/null 2>"$work/null.err"
+[ $? -eq 1 ] || fail "--export to /dev/null did not end with status 1"
+[ -c /dev/null ] || fail "/dev/null is no device any more"
+grep -qF "„/dev/null“: на това място има устройство" "$work/null.err" || fail "/dev/null: $(cat "$work/null.err")"
+echo kept >"$work/victim" && ln -s "$work/victim" "$work/link-pupil"
+"$editor" --export "$work/test" "$work/link-pupil" 2>"$work/link.err"
+[ $? -eq 1 ] || fail "--export to a link did not end with status 1"
+[ -L "$work/link-pupil" ] && [ "$(cat "$work/victim")" = kept ] || fail "the link or the file it leads to changed"
+grep -qF "на това място има символна връзка" "$work/link.err" || fail "the link: $(cat "$work/link.err")"
 # Two answers of one question that are the same are refused as the build
 # refuses them: the pupil could not tell them apart.
 cp -r "$shipped" "$work/repeated"
@@ -111,15 +129,15 @@ QUIZ_CAPTION="ВЕЛТ - Морвалит"
 import sys
 player, pupil, tampered = (open(sys.argv[1], "rb").read(), bytearray(open(sys.argv[2], "rb").read()),
                            sys.argv[3])
-marker = b"VELT-CARRIED-TEST-SECTION-1"
+marker = b"VELT-CARRIED-TEST-SECTION-2"
 at = -1
 while True:
     at = player.find(marker, at + 1)
     assert at >= 0, "the player has no empty section"
     if player[at + 32:at + 32 + 65536] == bytes(65536):
         break
-length = int.from_bytes(pupil[at + 32:at + 40], "little")
-pupil[at + 72 + length // 2] ^= 0x01
+packed = int.from_bytes(pupil[at + 48:at + 56], "little")
+pupil[at + 88 + packed // 2] ^= 0x01
 open(tampered, "wb").write(pupil)
 EOF
 chmod +x "$work/tampered"

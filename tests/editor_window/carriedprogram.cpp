@@ -27,10 +27,7 @@ QByteArray carriedBy(const QByteArray &program, qsizetype section)
 {
     if (section < 0 || program.size() < section + kSize)
         return QByteArray();
-    const CarriedTest test
-        = readCarriedSection(reinterpret_cast<const uchar *>(program.constData()) + section);
-    return test.fault.isEmpty() ? QByteArray(reinterpret_cast<const char *>(test.payload), test.size)
-                                : QByteArray();
+    return readCarriedSection(QByteArrayView(program).sliced(section, kSize), program.size()).tree;
 }
 
 } // namespace Velt

@@ -9,8 +9,8 @@ namespace Velt {
 // copy, at the same place. -1 when the player has none.
 qsizetype emptySectionAt(const QByteArray &player);
 
-// The payload a program carries in its section at `section`, as the player
-// reads it; empty when it carries none or a damaged one.
+// The resource tree a program carries in its section at `section`, as the
+// player reads it, unpacked; empty when it carries none or a damaged one.
 QByteArray carriedBy(const QByteArray &program, qsizetype section);
 
 } // namespace Velt

@@ -85,7 +85,9 @@ TEST(ExportInMemory, MakesTheProgramOfTheEditsWithoutSavingThem)
 
     EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join(u'\n').toStdString();
     EXPECT_TRUE(QFileInfo(program).isExecutable());
-    EXPECT_TRUE(EditorFixture::fileContent(program).contains(u"Непрочетено от диска"_s.toUtf8()));
+    const QByteArray player = EditorFixture::fileContent(QStringLiteral(VELT_PLAYER_PATH));
+    EXPECT_TRUE(carriedBy(EditorFixture::fileContent(program), emptySectionAt(player))
+                    .contains(u"Непрочетено от диска"_s.toUtf8()));
     EXPECT_EQ(EditorFixture::fileContent(test.folder() + u"/bank.json"_s), saved);
     EXPECT_EQ(test.model.folder(), test.folder());
     EXPECT_TRUE(test.model.isModified());

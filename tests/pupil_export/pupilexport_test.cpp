@@ -14,7 +14,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QResource>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <elf.h>
@@ -68,10 +69,10 @@ QByteArray player()
     return kCode + emptySection() + kData;
 }
 
-// Where a filled player's section starts.
-const uchar *sectionOf(const QByteArray &program)
+// A filled player's section, as the player finds it in its file.
+QByteArrayView sectionOf(const QByteArray &program)
 {
-    return reinterpret_cast<const uchar *>(program.constData()) + kCode.size();
+    return QByteArrayView(program).sliced(kCode.size(), kSize);
 }
 
 // A test of four questions, two of them with one figure, the third with
@@ -105,31 +106,20 @@ private:
     Fixture::Folder m_folder;
 };
 
-// The payload of a filled section, registered where no other resource is,
-// as the player registers it at ":/bank", and taken away again.
-class Mounted
+// The test of a filled section, registered where no other resource is, as
+// the player registers it at ":/bank", and taken away again.
+class Mounted : public MountedCarriedTest
 {
 public:
     Mounted(const QByteArray &program, const QString &root)
-        : m_program(program)
+        : MountedCarriedTest(sectionOf(program), program.size(), root)
         , m_root(root)
-        , m_fault(mountCarriedTest(sectionOf(m_program), m_root))
     {
     }
-    ~Mounted()
-    {
-        if (m_fault.isEmpty())
-            QResource::unregisterResource(sectionOf(m_program) + kHeaderSize, m_root);
-    }
-    Mounted(const Mounted &) = delete;
-    Mounted &operator=(const Mounted &) = delete;
-    const QString &fault() const { return m_fault; }
     QString folder() const { return u':' + m_root; }
 
 private:
-    QByteArray m_program;
     QString m_root;
-    QString m_fault;
 };
 
 class PupilExportTest : public ::testing::Test
@@ -257,22 +247,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, RefusedFolder,
 
 TEST(FillPlayer, RefusesATestLargerThanTheSectionSayingBothSizes)
 {
-    const FilledPlayer filled = fillPlayer(player(), QByteArray(kCapacity + 1, 'x'), u"velt-player"_s);
+    const FilledPlayer filled = fillPlayer(player(), QByteArray(kMaxTreeSize + 1, 'x'), u"velt-player"_s);
     EXPECT_TRUE(filled.program.isEmpty());
     EXPECT_EQ(filled.fault.toStdString(),
-        "Тестът заема 8388537 байта в програмата за ученика, а мястото за него е 8388536 байта. Смалете "
+        "Тестът заема 8380330 байта в програмата за ученика, а мястото за него е 8380329 байта. Смалете "
         "bank.json или чертежите.");
 }
 
-TEST(FillPlayer, FillsTheSectionToItsLastByte)
+// A tree of the most bytes a section takes, of bytes that do not pack at
+// all, still fits packed, and comes back whole.
+TEST(FillPlayer, TakesTheLargestTreeEvenWhereItDoesNotPack)
 {
-    const QByteArray payload(kCapacity, 'x');
-    const FilledPlayer filled = fillPlayer(player(), payload, u"velt-player"_s);
+    const qsizetype treeAround = resourceTree({ { kBankFileName, QByteArray() } })->size();
+    QByteArray noise(kMaxTreeSize - treeAround, Qt::Uninitialized);
+    QRandomGenerator generator(3);
+    for (char &byte : noise)
+        byte = static_cast<char>(generator.bounded(256));
+    const std::optional<QByteArray> tree = resourceTree({ { kBankFileName, noise } });
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->size(), kMaxTreeSize);
+
+    const FilledPlayer filled = fillPlayer(player(), *tree, u"velt-player"_s);
     ASSERT_TRUE(filled.fault.isEmpty()) << filled.fault.toStdString();
-    const CarriedTest test = readCarriedSection(sectionOf(filled.program));
-    EXPECT_TRUE(test.fault.isEmpty()) << test.fault.toStdString();
-    EXPECT_EQ(test.size, kCapacity);
+    EXPECT_EQ(filled.program.size(), player().size());
     EXPECT_TRUE(filled.program.endsWith(kData));
+    const CarriedTest test = readCarriedSection(sectionOf(filled.program), filled.program.size());
+    EXPECT_TRUE(test.fault.isEmpty()) << test.fault.toStdString();
+    EXPECT_EQ(test.tree, *tree);
 }
 
 // The section is sized for the largest test the build takes: bank.json of
@@ -290,10 +291,10 @@ TEST(FillPlayer, TakesTheLargestTestTheBuildTakes)
     constexpr qsizetype kLongestName = 255;
     for (int q = 0; q < BankLimits::kMaxRunQuestions; ++q)
         files.insert(u"%1.jpg"_s.arg(q, kLongestName - 4, 10, QLatin1Char('0')), figure);
-    const std::optional<QByteArray> payload = resourceTree(files);
-    ASSERT_TRUE(payload);
-    EXPECT_LE(payload->size(), kCapacity);
-    EXPECT_TRUE(fillPlayer(player(), *payload, u"velt-player"_s).fault.isEmpty());
+    const std::optional<QByteArray> tree = resourceTree(files);
+    ASSERT_TRUE(tree);
+    EXPECT_LE(tree->size(), kMaxTreeSize);
+    EXPECT_TRUE(fillPlayer(player(), *tree, u"velt-player"_s).fault.isEmpty());
 }
 
 struct NoPlayerCase
@@ -354,43 +355,43 @@ TEST_F(PupilExportTest, SaysWhereItCannotWrite)
     const QString nowhere = outPath() + u"/no such folder/pupil"_s;
     const PupilExport result
         = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath(), nowhere);
-    EXPECT_EQ(result.faults.join(u'\n'), u"Програмата с теста не може да се запише в „%1“."_s.arg(nowhere));
+    EXPECT_EQ(result.faults.join(u'\n'),
+        u"Програмата с теста не може да се запише в „%1“: папката „%2“ не съществува."_s.arg(
+            nowhere, QFileInfo(nowhere).path()));
 }
 
-// The place of a section in an ELF file, by its name: offset and size in
-// the file, and whether it takes bytes of the file at all (.bss does not).
-struct ElfSection
+// A segment of an ELF file that the loader maps: where it starts in the
+// file, how many bytes of the file it takes, and whether it is written to.
+struct LoadedSegment
 {
     qsizetype offset = 0;
-    qsizetype size = 0;
-    bool inFile = false;
+    qsizetype fileSize = 0;
+    bool writable = false;
 };
 
-std::optional<ElfSection> elfSection(const QByteArray &file, const char *name)
+QList<LoadedSegment> loadedSegments(const QByteArray &file)
 {
     Elf64_Ehdr header;
     if (file.size() < qsizetype(sizeof header) || !file.startsWith(ELFMAG))
-        return std::nullopt;
+        return {};
     std::memcpy(&header, file.constData(), sizeof header);
-    const auto sectionHeader = [&](int index) {
-        Elf64_Shdr section;
-        std::memcpy(&section, file.constData() + header.e_shoff + qsizetype(index) * header.e_shentsize,
-            sizeof section);
-        return section;
-    };
-    const Elf64_Shdr names = sectionHeader(header.e_shstrndx);
-    for (int index = 0; index < header.e_shnum; ++index) {
-        const Elf64_Shdr section = sectionHeader(index);
-        if (std::strcmp(file.constData() + names.sh_offset + section.sh_name, name) == 0)
-            return ElfSection { qsizetype(section.sh_offset), qsizetype(section.sh_size),
-                section.sh_type != SHT_NOBITS };
+    QList<LoadedSegment> segments;
+    for (int index = 0; index < header.e_phnum; ++index) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, file.constData() + header.e_phoff + qsizetype(index) * header.e_phentsize,
+            sizeof segment);
+        if (segment.p_type == PT_LOAD)
+            segments << LoadedSegment { qsizetype(segment.p_offset), qsizetype(segment.p_filesz),
+                (segment.p_flags & PF_W) != 0 };
     }
-    return std::nullopt;
+    return segments;
 }
 
-// The player as built: its section is bytes of the file, in .rodata, and
-// the only empty one; it says it carries no test yet.
-TEST(BuiltPlayer, HoldsOneEmptySectionInItsReadOnlyData)
+// The player as built: its section is bytes of the file, read-only, after
+// everything else the loader maps, so that a copy cut inside it still
+// starts and says so; it is the only empty one, and says it carries no
+// test yet.
+TEST(BuiltPlayer, HoldsOneEmptySectionAfterAllItLoads)
 {
     const QByteArray built = readFile(QStringLiteral(VELT_PLAYER_PATH));
     ASSERT_FALSE(built.isEmpty());
@@ -403,13 +404,16 @@ TEST(BuiltPlayer, HoldsOneEmptySectionInItsReadOnlyData)
     ASSERT_EQ(empty.size(), 1);
     const qsizetype at = empty.constFirst();
 
-    const std::optional<ElfSection> rodata = elfSection(built, ".rodata");
-    ASSERT_TRUE(rodata);
-    EXPECT_TRUE(rodata->inFile);
-    EXPECT_GE(at, rodata->offset);
-    EXPECT_LE(at + kSize, rodata->offset + rodata->size);
+    const QList<LoadedSegment> segments = loadedSegments(built);
+    const auto holding = std::find_if(segments.cbegin(), segments.cend(), [at](const LoadedSegment &segment) {
+        return at >= segment.offset && at + kSize <= segment.offset + segment.fileSize;
+    });
+    ASSERT_NE(holding, segments.cend());
+    EXPECT_FALSE(holding->writable);
+    for (const LoadedSegment &segment : segments)
+        EXPECT_LE(segment.offset, holding->offset);
 
-    const CarriedTest test = readCarriedSection(reinterpret_cast<const uchar *>(built.constData()) + at);
+    const CarriedTest test = readCarriedSection(QByteArrayView(built).sliced(at, kSize), built.size());
     EXPECT_TRUE(test.fault.startsWith(u"Тази програма още не носи тест"_s)) << test.fault.toStdString();
     EXPECT_TRUE(fillPlayer(built, "a test", u"velt-player"_s).fault.isEmpty());
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/resourcedata.h"
+#include "bank/resourcetreecheck.h"
 #include "pupil_export/resourcetree.h"
 
 #include <QDir>
@@ -89,6 +90,8 @@ TEST_P(ResourceTreeRoundTrip, ReadsBackEveryFileWhereItLies)
     const ResourceFiles files = GetParam().files();
     const std::optional<QByteArray> tree = resourceTree(files);
     ASSERT_TRUE(tree);
+    // What the editor writes, the player takes.
+    EXPECT_EQ(resourceTreeFault(*tree).toStdString(), "");
     const QString root = u"/roundtrip/"_s + QString::fromLatin1(GetParam().name);
     const Registered registered(*tree, root);
     ASSERT_TRUE(registered.registered());
