@@ -6,6 +6,7 @@
 // works; its figures are not worth reading.
 #include "actionrun.h"
 #include "callgrind.h"
+#include "editorcases.h"
 #include "startuprun.h"
 #include "table.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace Velt {
@@ -30,6 +32,7 @@ struct Programs
     QString floor;
     QString velt;
     QString actions;
+    QString editor;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -54,8 +57,8 @@ Programs besideThisOne()
 {
     const QDir here(QCoreApplication::applicationDirPath());
     Programs programs { here.filePath(u"floor-first-paint"_s), here.filePath(u"velt-first-paint"_s),
-        here.filePath(u"velt-action-bench"_s) };
-    for (const QString &program : { programs.floor, programs.velt, programs.actions }) {
+        here.filePath(u"velt-action-bench"_s), here.filePath(u"velt-editor-bench"_s) };
+    for (const QString &program : { programs.floor, programs.velt, programs.actions, programs.editor }) {
         if (!QFileInfo(program).isExecutable())
             fail(program + u" is missing: build the bench first (make bench)."_s);
     }
@@ -130,6 +133,33 @@ QMap<QString, double> instructionsPerAction(const QString &actionBench, const QD
     return perAction;
 }
 
+// The editor bench names each time by what was timed and the folder
+// (editorcases.h); the table sets the three of a folder side by side.
+QList<EditorFigures> editorFigures(const QList<ActionTime> &times)
+{
+    QList<EditorFigures> folders;
+    const auto figuresOf = [&folders](const QString &folder) -> EditorFigures & {
+        for (EditorFigures &figures : folders) {
+            if (figures.folder == folder)
+                return figures;
+        }
+        folders.append({ folder });
+        return folders.last();
+    };
+    const std::pair<const char *, double EditorFigures::*> kinds[] = {
+        { EditorCase::kChecker, &EditorFigures::checkerNanoseconds },
+        { EditorCase::kOpening, &EditorFigures::openingNanoseconds },
+        { EditorCase::kTyping, &EditorFigures::typingNanoseconds },
+    };
+    for (const ActionTime &time : times) {
+        for (const auto &[prefix, figure] : kinds) {
+            if (time.name.startsWith(QLatin1String(prefix)))
+                figuresOf(time.name.mid(qsizetype(std::strlen(prefix)))).*figure = time.nanoseconds;
+        }
+    }
+    return folders;
+}
+
 } // namespace
 
 } // namespace Velt
@@ -172,6 +202,13 @@ int main(int argc, char *argv[])
         programs.actions, smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
     if (times.isEmpty())
         fail(error);
+
+    progress(u"Timing the editor beside the checker on hostile folders…"_s);
+    const QList<ActionTime> editorTimes = timeActions(
+        programs.editor, smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
+    if (editorTimes.isEmpty())
+        fail(error);
+    figures.editor = editorFigures(editorTimes);
 
     QMap<QString, double> actionInstructions;
     const QDir profiles(QCoreApplication::applicationDirPath() + u"/profiles"_s);

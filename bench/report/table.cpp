@@ -18,6 +18,10 @@ constexpr double kInstructionTarget = 1.30;
 // first show must not bring back the start's cost piecemeal. The other
 // actions have no target; their share is shown for comparison.
 constexpr double kFirstFigureShareTarget = 0.05;
+// The editor opens a folder in at most twice the checker's time, and a
+// letter typed shows within a frame of a 60 Hz screen.
+constexpr double kOpeningTarget = 2.0;
+constexpr double kTypingTargetMs = 16.0;
 
 QString row(const QStringList &cells)
 {
@@ -68,6 +72,18 @@ QString actionRow(const ActionFigures &action, const std::optional<Pair> &startI
     return row({ u"Action: "_s + action.name, u"—"_s, cost.join(u", "_s), share, target, holds });
 }
 
+// The checker stands in the floor's column, the editor in VELT's.
+QString editorRows(const EditorFigures &editor)
+{
+    const Pair opening { editor.checkerNanoseconds, editor.openingNanoseconds };
+    const double typingMs = editor.typingNanoseconds / 1e6;
+    return ratioRow(u"Editor opens %1 (floor: the checker)"_s.arg(editor.folder), opening, u" ms"_s, 1e6,
+               kOpeningTarget)
+        + row(
+            { u"Editor: a letter typed, %1"_s.arg(editor.folder), u"—"_s, duration(editor.typingNanoseconds),
+                u"—"_s, u"≤ "_s + fixed(kTypingTargetMs, 0) + u" ms"_s, met(typingMs <= kTypingTargetMs) });
+}
+
 } // namespace
 
 QString benchTable(const BenchFigures &figures)
@@ -86,6 +102,8 @@ QString benchTable(const BenchFigures &figures)
             u"≤ "_s + fixed(kInstructionTarget, 2), u"—"_s });
     for (const ActionFigures &action : figures.actions)
         table += actionRow(action, figures.instructions);
+    for (const EditorFigures &editor : figures.editor)
+        table += editorRows(editor);
     return table;
 }
 

@@ -22,6 +22,16 @@ struct ActionFigures
     std::optional<double> instructions;
 };
 
+// The editor beside the checker on one folder: the checker's reading and
+// checking, the editor's model opening it, and a letter typed in it.
+struct EditorFigures
+{
+    QString folder;
+    double checkerNanoseconds = 0;
+    double openingNanoseconds = 0;
+    double typingNanoseconds = 0;
+};
+
 struct BenchFigures
 {
     int runs = 0;
@@ -31,6 +41,7 @@ struct BenchFigures
     std::optional<Pair> instructions;
     int profiledStarts = 0;
     QList<ActionFigures> actions;
+    QList<EditorFigures> editor;
 };
 
 // The table `make bench` prints, in Markdown, with each figure's target and

@@ -96,6 +96,50 @@ void checkText(const QString &text, const Target &target, Faults &faults)
     }
 }
 
+// The window starts a new line at each of these; "\r\n" is one break.
+bool isLineBreak(char32_t c)
+{
+    return c == U'\n' || c == U'\r' || c == 0x2028 || c == 0x2029;
+}
+
+bool isSecondOfPair(const QList<uint> &characters, qsizetype i)
+{
+    return characters.at(i) == U'\n' && i > 0 && characters.at(i - 1) == U'\r';
+}
+
+// A question whose box shows its first lines and scrolls the rest: a line
+// that shows something beyond those stands out of sight. Empty lines at the
+// end hide nothing.
+void checkQuestionLines(const QString &text, const Target &target, Faults &faults)
+{
+    using BankLimits::kMaxQuestionLines;
+    const QList<uint> characters = text.toUcs4();
+    qsizetype line = 1;
+    qsizetype lastShown = 1;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        if (isLineBreak(characters.at(i)) && !isSecondOfPair(characters, i))
+            ++line;
+        else if (isVisible(characters.at(i)))
+            lastShown = line;
+    }
+    if (lastShown > kMaxQuestionLines)
+        faults.append({ target.place,
+            u"%1: текстът продължава до ред %2, а полето на въпроса показва %3 реда; ученикът вижда "
+            "първите %3 и не разбира, че има още. Съберете въпроса в %3 реда."_s.arg(target.label)
+                .arg(lastShown)
+                .arg(kMaxQuestionLines) });
+}
+
+// The editor's field of an answer holds one line, and so does the question
+// with the answer in its blank in phrase mode.
+void checkOneLine(const QString &text, const Target &target, Faults &faults)
+{
+    reportFirst(text.toUcs4(), isLineBreak,
+        u"%1: знак за нов ред на позиция %2; отговорът трябва да е на един ред, както го показва полето "
+        "му в редактора."_s,
+        target, faults);
+}
+
 QString rowLabel(const QString &label, qsizetype row)
 {
     return u"%1, ред %2"_s.arg(label).arg(row + 1);
@@ -205,20 +249,29 @@ QString differencePlace(const TextDifference &difference)
     return u" на позиция %1"_s.arg(difference.position + 1);
 }
 
+QString fromCharacters(const QList<uint> &characters)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), characters.size());
+}
+
 // Where a text parts from one it looks like: "отговор 4 има два интервала в
 // края", "отговор 2 има „и“ и отделен знак върху буквата на позиция 3, а
-// отговор 1 – „й“". The text that has characters there is named first.
+// отговор 1 – „й“". Characters that are others but look the same are named
+// by what they are: "отговор 2 има кирилски букви „АВ“, а отговор 1 –
+// латински букви „AB“". The text that has characters there is named first.
 QString differencePhrase(
     const QString &text, const QString &name, const QString &other, const QString &otherName)
 {
     const TextDifference difference = differenceOf(text, other);
     if (difference.onlyFirst.isEmpty() && !difference.onlySecond.isEmpty())
         return differencePhrase(other, otherName, text, name);
-    const QString has
-        = u"%1 има %2%3"_s.arg(name, characterSequence(difference.onlyFirst), differencePlace(difference));
+    const bool otherCharacters
+        = shownForm(fromCharacters(difference.onlyFirst)) != shownForm(fromCharacters(difference.onlySecond));
+    const auto sequence = otherCharacters ? namedCharacterSequence : characterSequence;
+    QString has = u"%1 има %2%3"_s.arg(name, sequence(difference.onlyFirst), differencePlace(difference));
     if (difference.onlySecond.isEmpty())
         return has;
-    return u"%1, а %2 – %3"_s.arg(has, otherName, characterSequence(difference.onlySecond));
+    return u"%1, а %2 – %3"_s.arg(has, otherName, sequence(difference.onlySecond));
 }
 
 QStringList lookAlikeForms(const QStringList &texts)
@@ -370,6 +423,7 @@ void checkQuestion(const BankQuestion &question, int q, bool phraseMode, Faults 
         question.text, text,
         [&label] { return u"%1: липсва текстът на въпроса или е само от интервали."_s.arg(label); }, faults);
     checkText(question.text, text, faults);
+    checkQuestionLines(question.text, text, faults);
 
     checkAnswerCount(question, label, q, faults);
     for (qsizetype row = 0; row < question.answers.size(); ++row) {
@@ -380,6 +434,7 @@ void checkQuestion(const BankQuestion &question, int q, bool phraseMode, Faults 
             [&answer] { return u"%1: отговорът е празен или само от интервали."_s.arg(answer.label); },
             faults);
         checkText(question.answers.at(row), answer, faults);
+        checkOneLine(question.answers.at(row), answer, faults);
     }
     const QStringList forms = lookAlikeForms(question.answers);
     checkAnswersApart(question.answers, forms, label, q, faults);
@@ -410,7 +465,7 @@ QStringList faultMessages(const QList<BankFault> &faults)
     return messages;
 }
 
-QList<BankFault> placedBankFaults(const BankFile &bank)
+QList<BankFault> placedTestFaults(const BankFile &bank)
 {
     Faults faults;
     checkSettingsRows(bank, faults);
@@ -419,7 +474,19 @@ QList<BankFault> placedBankFaults(const BankFile &bank)
     checkTitle(bank.settings, faults);
     checkLines(bank.note, noteLabel, BankPlace::Field::Note, faults);
     checkRunCount(bank, faults);
+    return faults;
+}
 
+QList<BankFault> placedQuestionFaults(const BankQuestion &question, int q, bool phraseMode)
+{
+    Faults faults;
+    checkQuestion(question, q, phraseMode, faults);
+    return faults;
+}
+
+QList<BankFault> placedBankFaults(const BankFile &bank)
+{
+    Faults faults = placedTestFaults(bank);
     const bool phraseMode = readSettings(bank.settings).phraseMode;
     for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
         checkQuestion(bank.questions.at(q), q, phraseMode, faults);
@@ -441,16 +508,21 @@ QStringList checkRunShape(const BankFile &bank)
     return faultMessages(faults);
 }
 
+QList<BankFault> placedQuestionWarnings(const BankQuestion &question, int q)
+{
+    Faults warnings;
+    if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
+        warnings.append({ placeOf(BankPlace::Field::FigureText, q),
+            u"%1: описанието на чертежа няма да се използва, защото въпросът няма чертеж; добавете "
+            "чертеж или изтрийте описанието."_s.arg(questionLabel(q)) });
+    return warnings;
+}
+
 QList<BankFault> placedBankWarnings(const BankFile &bank)
 {
     Faults warnings;
-    for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q) {
-        const BankQuestion &question = bank.questions.at(q);
-        if (question.figureFile.isEmpty() && !question.figureText.isEmpty())
-            warnings.append({ placeOf(BankPlace::Field::FigureText, q),
-                u"%1: описанието на чертежа няма да се използва, защото въпросът няма чертеж; добавете "
-                "чертеж или изтрийте описанието."_s.arg(questionLabel(q)) });
-    }
+    for (int q = 0; q < static_cast<int>(bank.questions.size()); ++q)
+        warnings += placedQuestionWarnings(bank.questions.at(q), q);
     return warnings;
 }
 

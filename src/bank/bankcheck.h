@@ -58,8 +58,13 @@ int runQuestionCount(const BankFile &bank);
 // teacher can mend the whole bank in one pass.
 QStringList checkBank(const BankFile &bank);
 
-// The faults of checkBank, each with the field it stands beside.
+// The faults of checkBank, each with the field it stands beside: those of
+// the test as a whole (its settings, note and number of questions), then
+// those of each question, which depend on that question alone and on
+// whether the settings ask for phrase mode.
 QList<BankFault> placedBankFaults(const BankFile &bank);
+QList<BankFault> placedTestFaults(const BankFile &bank);
+QList<BankFault> placedQuestionFaults(const BankQuestion &question, int q, bool phraseMode);
 
 // The part of checkBank without which a run cannot be built at all: six
 // settings lines, a run of 3 to 29 questions, 2 to 5 answers to each. The
@@ -71,7 +76,9 @@ QStringList checkRunShape(const BankFile &bank);
 // description of a figure that the question does not have; worded as advice.
 QStringList bankWarnings(const BankFile &bank);
 
-// The warnings of bankWarnings, each with the field it stands beside.
+// The warnings of bankWarnings, each with the field it stands beside; each
+// concerns one question alone.
 QList<BankFault> placedBankWarnings(const BankFile &bank);
+QList<BankFault> placedQuestionWarnings(const BankQuestion &question, int q);
 
 } // namespace Velt

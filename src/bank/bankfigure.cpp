@@ -42,6 +42,11 @@ QString scansFault(int scans)
                .arg(FigureLimits::kMaxScans);
 }
 
+bool isTooLarge(QSize size)
+{
+    return size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide;
+}
+
 QString sizeFault(QSize size)
 {
     return u"е %1 × %2 точки, а може да е най-много %3 точки на всяка страна"_s.arg(size.width())
@@ -53,20 +58,6 @@ QString warningFault(const QString &warning)
 {
     return u"е повреден: при разчитането му декодерът съобщава „%1“ и ученикът би видял изкривена "
            "или сива картина; запазете го отново от програмата, в която е начертан"_s.arg(warning);
-}
-
-// What the data shows before it is decoded, enough to bound the work of
-// decoding it.
-QString structureFault(const QByteArray &data)
-{
-    if (!data.startsWith("\xFF\xD8\xFF"))
-        return u"не е картина във формат JPEG"_s;
-    const JpegStructure structure = readJpegStructure(data);
-    if (!structure.complete)
-        return u"е непълен или повреден: данните свършват преди края на картината"_s;
-    if (structure.scans > FigureLimits::kMaxScans)
-        return scansFault(structure.scans);
-    return QString();
 }
 
 // Whether the picture draws where the figure box, which shows it from its top
@@ -104,7 +95,7 @@ QString decodingFault(const QByteArray &data)
     buffer.setData(data);
     QImageReader reader(&buffer, "jpeg");
     const QSize size = reader.size();
-    if (size.width() > FigureLimits::kMaxSide || size.height() > FigureLimits::kMaxSide)
+    if (isTooLarge(size))
         return sizeFault(size);
     if (reader.transformation() != QImageIOHandler::TransformationNone)
         return u"е записан завъртян или огледално обърнат (така казват данните EXIF в него, както при снимка "
@@ -137,9 +128,21 @@ QString figureNameFault(const QString &name)
            "в началото"_s;
 }
 
+QString figureStructureFault(const QByteArray &data)
+{
+    if (!data.startsWith("\xFF\xD8\xFF"))
+        return u"не е картина във формат JPEG"_s;
+    const JpegStructure structure = readJpegStructure(data);
+    if (!structure.complete)
+        return u"е непълен или повреден: данните свършват преди края на картината"_s;
+    if (structure.scans > FigureLimits::kMaxScans)
+        return scansFault(structure.scans);
+    return QString();
+}
+
 QString figureDataFault(const QByteArray &data)
 {
-    const QString structure = structureFault(data);
+    const QString structure = figureStructureFault(data);
     return structure.isEmpty() ? decodingFault(data) : structure;
 }
 
@@ -192,9 +195,12 @@ QImage decodeFigure(const QByteArray &data)
 {
     if (FigurePixels::holdsPixels(data))
         return FigurePixels::toPicture(data);
+    if (!figureStructureFault(data).isEmpty())
+        return QImage();
     QBuffer buffer;
     buffer.setData(data);
-    return QImageReader(&buffer, "jpeg").read();
+    QImageReader reader(&buffer, "jpeg");
+    return isTooLarge(reader.size()) ? QImage() : reader.read();
 }
 
 } // namespace Velt

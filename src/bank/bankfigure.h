@@ -37,6 +37,13 @@ bool isFigureFileName(const QString &name);
 // isFigureFileName takes it.
 QString figureNameFault(const QString &name);
 
+// Why decoding the bytes would be no figure or take more work than a figure
+// may: they are no JPEG, end before the picture does or hold more than
+// kMaxScans scans; worded to follow its name, empty when none of these.
+// Walks the bytes once and decodes nothing, so that whatever decodes a JPEG
+// the teacher gave asks this first.
+QString figureStructureFault(const QByteArray &data);
+
 // Why a figure's bytes cannot travel inside the program, worded to follow
 // its name, as readFigure says it; empty when they can.
 QString figureDataFault(const QByteArray &data);
@@ -53,9 +60,11 @@ FigureRead readFigure(const QDir &folder, const QString &fileName);
 // folder on the disk, read from its file. Empty when there is no such file.
 QByteArray compiledFigure(const QString &folder, const QString &fileName);
 
-// The picture of a figure the build has checked: from the JPEG of a bank
-// folder, decoded as the check decoded it, or from the pixels the program
-// carries of it (FigurePixels); a null image when it cannot be decoded.
+// The picture of a figure: from the JPEG of a bank folder, decoded as the
+// check decoded it, or from the pixels the program carries of it
+// (FigurePixels); a null image when it cannot be decoded, or not within the
+// check's limits on scans (figureStructureFault) and sides, so that a figure
+// the check refuses costs no more to show than one it takes.
 QImage decodeFigure(const QByteArray &data);
 
 } // namespace Velt

@@ -17,6 +17,12 @@ constexpr int kMaxRunQuestions = 29;
 // window lay out for seconds each time it is shown.
 constexpr int kMaxTextLength = 2000;
 constexpr int kMaxUnbrokenRun = 200;
+// The question box shows two lines of the window's font whole (51 px of 18
+// px lines at design size, any smaller window scaled alike) and scrolls the
+// rest. A line it wraps shows its cut-off end; a line break beyond those two
+// would push what follows out of sight with nothing to tell that the text
+// goes on.
+constexpr int kMaxQuestionLines = 2;
 } // namespace BankLimits
 
 } // namespace Velt

@@ -91,6 +91,61 @@ CharacterName nameOf(char32_t c)
     }
 }
 
+// A character that draws something, by what it is rather than how it looks,
+// alone and for more than one: what tells apart two that look alike.
+struct KindName
+{
+    QString one;
+    QString many;
+};
+
+KindName letterKind(char32_t c)
+{
+    switch (QChar::script(c)) {
+    case QChar::Script_Latin:
+        return { u"латинска буква"_s, u"латински букви"_s };
+    case QChar::Script_Cyrillic:
+        return { u"кирилска буква"_s, u"кирилски букви"_s };
+    case QChar::Script_Greek:
+        return { u"гръцка буква"_s, u"гръцки букви"_s };
+    default:
+        return { u"буква от друга азбука"_s, u"букви от друга азбука"_s };
+    }
+}
+
+// The signs a test of angles and numbers holds by their names from school;
+// letters by their alphabet, digits by whether they are the usual ones.
+KindName kindOf(char32_t c)
+{
+    switch (c) {
+    case U'°':
+        return { u"знак за градус"_s, u"знаци за градус"_s };
+    case U'º':
+        return { u"знак за пореден номер"_s, u"знаци за пореден номер"_s };
+    case U'-':
+        return { u"дефис"_s, u"дефиси"_s };
+    case 0x2010:
+    case 0x2011:
+        return { u"типографски дефис"_s, u"типографски дефиси"_s };
+    case 0x2212:
+        return { u"знак минус"_s, u"знаци минус"_s };
+    case 0x2013:
+        return { u"средно тире"_s, u"средни тирета"_s };
+    case 0x2014:
+        return { u"дълго тире"_s, u"дълги тирета"_s };
+    case U'×':
+        return { u"знак за умножение"_s, u"знаци за умножение"_s };
+    default:
+        break;
+    }
+    if (QChar::isLetter(c))
+        return letterKind(c);
+    if (QChar::isDigit(c))
+        return c <= U'9' ? KindName { u"цифра"_s, u"цифри"_s }
+                         : KindName { u"цифра от друга писменост"_s, u"цифри от друга писменост"_s };
+    return { u"знак"_s, u"знаци"_s };
+}
+
 QString countedName(const CharacterName &name, qsizetype count)
 {
     if (count == 1)
@@ -129,6 +184,36 @@ QString quoted(const QString &text, qsizetype shown)
     return u'„' + inside + u'“';
 }
 
+// Characters in their order: those that show quoted in runs, each run
+// named by its kind too when `namingKinds`, and the rest by their names.
+QString sequence(std::span<const uint> characters, bool namingKinds)
+{
+    QStringList items;
+    std::size_t i = 0;
+    while (i < characters.size() && items.size() <= MessageQuote::kListed) {
+        std::size_t end = i + 1;
+        if (showsQuoted(characters[i])) {
+            const KindName kind = kindOf(characters[i]);
+            while (end < characters.size() && showsQuoted(characters[end])
+                && (!namingKinds || kindOf(characters[end]).one == kind.one))
+                ++end;
+            const QString run = quotedText(fromCharacters(characters.subspan(i, end - i)));
+            items << (namingKinds ? (end - i == 1 ? kind.one : kind.many) + u' ' + run : run);
+        } else {
+            const CharacterName name = nameOf(characters[i]);
+            while (end < characters.size()
+                && (characters[end] == characters[i]
+                    || (!showsQuoted(characters[end]) && nameOf(characters[end]).one == name.one)))
+                ++end;
+            items << countedName(name, static_cast<qsizetype>(end - i));
+        }
+        i = end;
+    }
+    if (items.size() > MessageQuote::kListed)
+        return items.first(MessageQuote::kListed).join(u", "_s) + u", …"_s;
+    return listed(items);
+}
+
 } // namespace
 
 bool showsAsItself(char32_t c)
@@ -143,27 +228,12 @@ QString codePointName(char32_t c)
 
 QString characterSequence(std::span<const uint> characters)
 {
-    QStringList items;
-    std::size_t i = 0;
-    while (i < characters.size() && items.size() <= MessageQuote::kListed) {
-        std::size_t end = i + 1;
-        if (showsQuoted(characters[i])) {
-            while (end < characters.size() && showsQuoted(characters[end]))
-                ++end;
-            items << quotedText(fromCharacters(characters.subspan(i, end - i)));
-        } else {
-            const CharacterName name = nameOf(characters[i]);
-            while (end < characters.size()
-                && (characters[end] == characters[i]
-                    || (!showsQuoted(characters[end]) && nameOf(characters[end]).one == name.one)))
-                ++end;
-            items << countedName(name, static_cast<qsizetype>(end - i));
-        }
-        i = end;
-    }
-    if (items.size() > MessageQuote::kListed)
-        return items.first(MessageQuote::kListed).join(u", "_s) + u", …"_s;
-    return listed(items);
+    return sequence(characters, false);
+}
+
+QString namedCharacterSequence(std::span<const uint> characters)
+{
+    return sequence(characters, true);
 }
 
 QString characterKinds(std::span<const uint> characters)

@@ -36,6 +36,11 @@ QString codePointName(char32_t c);
 // cut after kListed of them.
 QString characterSequence(std::span<const uint> characters);
 
+// The same with each run of characters that show named by what they are as
+// well ("кирилски букви „АВ“", "знак за градус „°“"), for two texts whose
+// characters look alike but are others.
+QString namedCharacterSequence(std::span<const uint> characters);
+
 // "интервали и празен брайлов знак": the kinds of characters that draw
 // nothing a text is made of, each once, in the order they first come.
 QString characterKinds(std::span<const uint> characters);

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace Velt {
 
 struct DocumentChecks
@@ -19,7 +21,41 @@ struct DocumentChecks
 
 // Checks a document as the build checks the saved test, in the order the
 // build reports: the figures' faults, checkBank's, and the title's fit,
-// which is measured in the window's font (installWindowFont).
-DocumentChecks checkDocument(const EditorDocument &document);
+// which is measured in the window's font (installWindowFont). It checks
+// again after every edit, and takes the checks of each question the edit
+// left as it was, and of the settings and note likewise, from the time
+// before: a letter typed costs the checks of its own question, however
+// large the rest of the test.
+class DocumentChecker
+{
+public:
+    DocumentChecks check(const EditorDocument &document);
+
+private:
+    struct CheckedQuestion
+    {
+        bool done = false;
+        EditorQuestion question;
+        bool phraseMode = false;
+        QList<BankFault> figureFaults;
+        QList<BankFault> faults;
+        QList<BankFault> warnings;
+    };
+    struct CheckedTest
+    {
+        QStringList settings;
+        QStringList note;
+        int questions = -1;
+        QList<BankFault> faults;
+        QList<BankFault> titleFaults;
+        QList<BankFault> warnings;
+    };
+
+    const CheckedQuestion &questionChecks(const EditorQuestion &question, int q, bool phraseMode);
+    const CheckedTest &testChecks(const EditorDocument &document);
+
+    std::vector<CheckedQuestion> m_questions;
+    CheckedTest m_test;
+};
 
 } // namespace Velt

@@ -96,22 +96,26 @@ EditorDocument documentFromBank(const BankFile &bank)
     return document;
 }
 
+BankQuestion bankQuestion(const EditorQuestion &edited)
+{
+    BankQuestion question;
+    question.text = edited.text;
+    question.answers = edited.answers;
+    question.key = edited.key == EditorQuestion::kNoKey ? edited.unmatchedKey
+                                                        : std::optional(edited.answers.at(edited.key));
+    question.figureFile = edited.figure.fileName;
+    question.figureBytes = edited.figure.bytes;
+    question.figureText = edited.figureText;
+    question.explanation = edited.explanation;
+    return question;
+}
+
 BankFile bankFromDocument(const EditorDocument &document)
 {
     BankFile bank { document.settings, document.note, {} };
     bank.questions.reserve(document.questions.size());
-    for (const EditorQuestion &edited : document.questions) {
-        BankQuestion question;
-        question.text = edited.text;
-        question.answers = edited.answers;
-        question.key = edited.key == EditorQuestion::kNoKey ? edited.unmatchedKey
-                                                            : std::optional(edited.answers.at(edited.key));
-        question.figureFile = edited.figure.fileName;
-        question.figureBytes = edited.figure.bytes;
-        question.figureText = edited.figureText;
-        question.explanation = edited.explanation;
-        bank.questions.push_back(std::move(question));
-    }
+    for (const EditorQuestion &edited : document.questions)
+        bank.questions.push_back(bankQuestion(edited));
     return bank;
 }
 

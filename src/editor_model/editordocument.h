@@ -105,6 +105,7 @@ EditorDocument documentFromBank(const BankFile &bank);
 // The bank as bank.json is written and checked: each key as the text of its
 // answer, an unmatched key as it was read.
 BankFile bankFromDocument(const EditorDocument &document);
+BankQuestion bankQuestion(const EditorQuestion &question);
 
 // Takes an unmatched key as the key when an answer has come to match it,
 // and forgets it once a key is chosen.

@@ -77,6 +77,14 @@ QImage decoded(const QByteArray &source, const QString &name, FigureImport &impo
         import.fault = u"Файлът %1 не е картина във формат JPEG или PNG."_s.arg(name);
         return QImage();
     }
+    // The check's bound on the work of decoding a JPEG holds for one being
+    // brought in too: a progressive file of thousands of scans is decoded as
+    // many times over.
+    const QString structure = format == "jpeg" ? figureStructureFault(source) : QString();
+    if (!structure.isEmpty()) {
+        import.fault = u"Файлът %1 %2."_s.arg(name, structure);
+        return QImage();
+    }
     const QSize stored = reader.size();
     if (qint64 { stored.width() } * stored.height() > FigureImportLimits::kMaxPoints) {
         import.fault = u"Картината %1 е %2 × %3 точки, а може да е най-много %4 милиона точки; смалете я в "

@@ -6,9 +6,12 @@
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
 #include "editor_model/editorchecks.h"
+#include "editor_model/messagecap.h"
+#include "editor_model/openinglimits.h"
 #include "editor_model/questionclipboard.h"
 
 #include <QDir>
+#include <QSet>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -198,7 +201,12 @@ QString EditorModel::explanationText(int q) const
 
 QImage EditorModel::figurePicture(int q) const
 {
-    return QImage::fromData(question(q).figure.bytes);
+    const QByteArray &bytes = question(q).figure.bytes;
+    if (bytes != m_shownFigureBytes) {
+        m_shownFigureBytes = bytes;
+        m_shownFigure = decodeFigure(bytes);
+    }
+    return m_shownFigure;
 }
 
 BankFile EditorModel::bankFile() const
@@ -216,7 +224,10 @@ EditorModel::Opened EditorModel::open(const QString &folder)
     // The figures are read here, each kept with its own fault.
     const BankFileRead read = readBankFolder(folder, FigureReading::AsCompiledIn);
     if (!read.parsed)
-        return { false, read.faults };
+        return { false, cappedMessages(read.faults, MessageCap::kOpening) };
+    const QStringList beyond = openingFaults(read.file);
+    if (!beyond.isEmpty())
+        return { false, cappedMessages(beyond, MessageCap::kOpening) };
     EditorDocument document = documentFromBank(read.file);
     for (EditorQuestion &question : document.questions) {
         if (!question.figure.fileName.isEmpty())
@@ -224,13 +235,14 @@ EditorModel::Opened EditorModel::open(const QString &folder)
     }
     replaceDocument(document, folder);
     // A figure's name the reader refused stands among the faults already.
-    const QStringList shown = faultMessages(m_faults);
+    const QStringList faultsShown = faultMessages(m_faults);
+    const QSet<QString> shown(faultsShown.cbegin(), faultsShown.cend());
     QStringList problems;
     for (const QString &fault : read.faults) {
         if (!shown.contains(fault))
             problems << fault;
     }
-    return { true, problems };
+    return { true, cappedMessages(problems, MessageCap::kOpening) };
 }
 
 void EditorModel::startNew(const QString &folder)
@@ -631,7 +643,7 @@ bool EditorModel::editQuestion(
 void EditorModel::setDocument(const EditorDocument &document, const DocumentChange &change)
 {
     m_document = document;
-    DocumentChecks checks = checkDocument(m_document);
+    DocumentChecks checks = m_checker.check(m_document);
     const bool checksChanged = checks.faults != m_faults || checks.warnings != m_warnings;
     m_faults = std::move(checks.faults);
     m_warnings = std::move(checks.warnings);

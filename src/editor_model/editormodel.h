@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bank/bankcheck.h"
+#include "editor_model/editorchecks.h"
 #include "editor_model/editordocument.h"
 #include "editor_model/editorfigure.h"
 
@@ -79,7 +80,8 @@ public:
     QString noteText() const;
     QString explanationText(int q) const;
     // The figure of question q as the window shows it; a null image when it
-    // has none or it cannot be decoded.
+    // has none or it cannot be decoded within the check's limits
+    // (decodeFigure).
     QImage figurePicture(int q) const;
     // The test as the build and the preview read it.
     BankFile bankFile() const;
@@ -96,11 +98,13 @@ public:
         bool opened = false;
         // Without a test, why it could not be opened; with one, what of
         // bank.json it could not take in (a field it does not know, a value
-        // of the wrong kind), which saving leaves out. In Bulgarian.
+        // of the wrong kind), which saving leaves out. In Bulgarian, the
+        // first MessageCap::kOpening of them and a line that counts the rest.
         QStringList problems;
     };
     // Opens a test folder: bank.json and the figures it names. A key that
     // matches no answer is kept, and shown as a fault, until one is chosen.
+    // A test beyond OpeningLimits is not opened.
     Opened open(const QString &folder);
     // Begins a new test (newDocument), which saving writes into `folder`;
     // with none, the teacher is asked where on the first save.
@@ -222,8 +226,13 @@ private:
     EditorDocument m_document;
     QString m_folder;
     QUndoStack m_undoStack;
+    DocumentChecker m_checker;
     QList<BankFault> m_faults;
     QList<BankFault> m_warnings;
+    // The figure last shown and its picture: the window shows the figure
+    // again after every edit of its question, a letter typed included.
+    mutable QByteArray m_shownFigureBytes;
+    mutable QImage m_shownFigure;
 };
 
 } // namespace Velt

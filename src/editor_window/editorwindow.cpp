@@ -5,6 +5,7 @@
 #include "editor_model/questionclipboard.h"
 #include "editor_model/recenttests.h"
 #include "editor_window/draftexport.h"
+#include "editor_window/messagelistbox.h"
 #include "editor_window/previewwindow.h"
 #include "editor_window/questionlistmodel.h"
 #include "editor_window/questionpage.h"
@@ -451,16 +452,16 @@ bool EditorWindow::openFolder(const QString &folder)
     }
     const EditorModel::Opened opened = m_model.open(folder);
     if (!opened.opened) {
-        QMessageBox::warning(this, u"Отваряне на тест"_s,
-            u"Тестът в „%1“ не може да се отвори:\n\n%2"_s.arg(folder, opened.problems.join(u'\n')));
+        showMessageList(this, QMessageBox::Warning, u"Отваряне на тест"_s,
+            u"Тестът в „%1“ не може да се отвори:"_s.arg(folder), opened.problems);
         return false;
     }
     RecentTests(m_settings, kRecentTestsKey).add(m_model.folder());
     showQuestion(m_model.questionCount() > 0 ? 0 : -1);
     if (!opened.problems.isEmpty())
-        QMessageBox::information(this, u"Отваряне на тест"_s,
-            u"Тестът е отворен, но това от bank.json не е взето и няма да се запише отново:\n\n%1"_s.arg(
-                opened.problems.join(u'\n')));
+        showMessageList(this, QMessageBox::Information, u"Отваряне на тест"_s,
+            u"Тестът е отворен, но това от bank.json не е взето и няма да се запише отново:"_s,
+            opened.problems);
     return true;
 }
 

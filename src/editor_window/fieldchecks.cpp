@@ -3,6 +3,7 @@
 
 #include "bank/banksettings.h"
 #include "editor_model/editormodel.h"
+#include "editor_model/messagecap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -101,12 +102,10 @@ QString checkSummary(int faults, int warnings)
 
 QString exportRefusal(const QStringList &blockers)
 {
-    QString refusal = u"Програма за ученика не може да се направи, докато тестът има грешки:"_s;
-    for (const QString &blocker : blockers.mid(0, kNamedBlockers))
-        refusal += u'\n' + blocker;
-    if (blockers.size() > kNamedBlockers)
-        refusal += u"\n… и още %1."_s.arg(blockers.size() - kNamedBlockers);
-    return refusal;
+    const QStringList lines
+        = QStringList { u"Програма за ученика не може да се направи, докато тестът има грешки:"_s }
+        + cappedMessages(blockers, kNamedBlockers);
+    return lines.join(u'\n');
 }
 
 QString questionListText(int question, const QString &text, int faults)

@@ -229,6 +229,75 @@ INSTANTIATE_TEST_SUITE_P(LookAlikeAnswers, RefusedBank,
             "отговор 3 има невидим знак за пренасяне на позиция 2." }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Answers of characters that are others but look the same, by Unicode's
+// confusables data: the pupil sees one answer twice, and the message names
+// what each of them is.
+INSTANTIATE_TEST_SUITE_P(ConfusableAnswers, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "LatinAndCyrillicLetters",
+            [](BankFile &b) {
+                b.questions[0].answers = { u"AB"_s, u"АВ"_s, u"a3"_s };
+                b.questions[0].key = u"a3"_s;
+            },
+            "Въпрос №1: отговор 1 „AB“ и отговор 2 „АВ“ изглеждат еднакво, но отговор 2 има кирилски букви "
+            "„АВ“, а отговор 1 – латински букви „AB“." },
+        BrokenBank { "OneLetterOfAnotherAlphabet",
+            [](BankFile &b) {
+                b.questions[1].answers = { u"ъгъл A"_s, u"a2"_s, u"ъгъл А"_s };
+            },
+            "Въпрос №2: отговор 1 „ъгъл A“ и отговор 3 „ъгъл А“ изглеждат еднакво, но отговор 3 има "
+            "кирилска буква „А“ в края, а отговор 1 – латинска буква „A“." },
+        BrokenBank { "DegreeAndOrdinal",
+            [](BankFile &b) {
+                b.questions[2].answers = { u"90°"_s, u"a2"_s, u"90º"_s };
+            },
+            "Въпрос №3: отговор 1 „90°“ и отговор 3 „90º“ изглеждат еднакво, но отговор 3 има знак за "
+            "пореден номер „º“ в края, а отговор 1 – знак за градус „°“." },
+        BrokenBank { "HyphenAndMinus",
+            [](BankFile &b) {
+                b.questions[3].answers = { u"-5"_s, u"a2"_s, u"−5"_s };
+            },
+            "Въпрос №4: отговор 1 „-5“ и отговор 3 „−5“ изглеждат еднакво, но отговор 3 има знак минус „−“ "
+            "в началото, а отговор 1 – дефис „-“." },
+        BrokenBank { "LetterAndTimesSign",
+            [](BankFile &b) {
+                b.questions[4].answers = { u"a2"_s, u"2x3"_s, u"2×3"_s };
+            },
+            "Въпрос №5: отговор 2 „2x3“ и отговор 3 „2×3“ изглеждат еднакво, но отговор 3 има знак за "
+            "умножение „×“ на позиция 2, а отговор 2 – латинска буква „x“." },
+        BrokenBank { "KeyOfLatinLettersBesideCyrillicAnswer",
+            [](BankFile &b) {
+                b.questions[0].answers = { u"АВ"_s, u"CD"_s };
+                b.questions[0].key = u"AB"_s;
+            },
+            "Въпрос №1: верният отговор „AB“ не съвпада знак по знак с нито един от отговорите; изглежда "
+            "като отговор 1 „АВ“, но верният отговор има латински букви „AB“, а отговорът – кирилски букви "
+            "„АВ“." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The question box shows two lines and scrolls the rest; an answer stands on
+// one line.
+INSTANTIATE_TEST_SUITE_P(LineBreaks, RefusedBank,
+    ::testing::Values(
+        BrokenBank { "AnswerOfTwoLines", [](BankFile &b) { b.questions[0].answers[2] = u"a\n3"_s; },
+            "Въпрос №1, отговор 3: знак за нов ред на позиция 2; отговорът трябва да е на един ред, както го "
+            "показва полето му в редактора." },
+        BrokenBank { "AnswerWithALineSeparator",
+            [](BankFile &b) { b.questions[1].answers[2] = u"a3\u2028"_s; },
+            "Въпрос №2, отговор 3: знак за нов ред на позиция 3; отговорът трябва да е на един ред, както го "
+            "показва полето му в редактора." },
+        BrokenBank { "QuestionOfThreeLines", [](BankFile &b) { b.questions[2].text = u"Ъгъл\nx\r\ny"_s; },
+            "Въпрос №3, текст: текстът продължава до ред 3, а полето на въпроса показва 2 реда; ученикът "
+            "вижда първите 2 и не разбира, че има още. Съберете въпроса в 2 реда." },
+        BrokenBank { "QuestionWhoseRestIs300LinesDown",
+            [](BankFile &b) {
+                b.questions[3].text
+                    = u"В триъгълника"_s + QString(300, u'\n') + u"ABC ъгъл A е 40°. Колко е B?"_s;
+            },
+            "Въпрос №4, текст: текстът продължава до ред 301, а полето на въпроса показва 2 реда; ученикът "
+            "вижда първите 2 и не разбира, че има още. Съберете въпроса в 2 реда." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The same answer twice: the pupil sees two boxes alike and cannot tell which
 // one is meant.
 INSTANTIATE_TEST_SUITE_P(RepeatedAnswers, RefusedBank,
@@ -350,6 +419,13 @@ INSTANTIATE_TEST_SUITE_P(Limits, AcceptedBank,
             [](BankFile &b) {
                 b.questions[0].text = u"Ъгъл\tx\r\nи y\n"_s;
                 b.questions[0].explanation = { u"a\tb"_s, QString() };
+            } },
+        AcceptedContent { "QuestionOfTwoLinesAndEmptyOnesAfter",
+            [](BankFile &b) { b.questions[1].text = u"\u0412 триъгълника ABC\u2029ъгъл A е?\n\n\r\n"_s; } },
+        AcceptedContent { "AnswersOfTwoAlphabetsThatLookApart",
+            [](BankFile &b) {
+                b.questions[0].answers = { u"AB"_s, u"\u0410\u0411"_s, u"90°"_s, u"90"_s };
+                b.questions[0].key = u"AB"_s;
             } },
         AcceptedContent { "InvisibleCharactersBesideVisibleOnes",
             [](BankFile &b) {

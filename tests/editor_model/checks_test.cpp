@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Questions, FaultPlace,
             { Field::Answer, 3, 3 },
             "Въпрос №4: отговор 1 „a1“ и отговор 4 „a1 “ изглеждат еднакво, но отговор 4 има интервал в "
             "края." },
+        BrokenCase { "AnswersOfTwoAlphabetsAlike",
+            [](BankFile &b) { b.questions[3].answers[3] = u"\u04301"_s; }, { Field::Answer, 3, 3 },
+            "Въпрос №4: отговор 1 „a1“ и отговор 4 „а1“ изглеждат еднакво, но отговор 4 има кирилска буква "
+            "„а“ в началото, а отговор 1 – латинска буква „a“." },
+        BrokenCase { "AnswerOfTwoLines", [](BankFile &b) { b.questions[0].answers[2] = u"a\n3"_s; },
+            { Field::Answer, 0, 2 },
+            "Въпрос №1, отговор 3: знак за нов ред на позиция 2; отговорът трябва да е на един ред, както го "
+            "показва полето му в редактора." },
         BrokenCase { "SameAnswerTwice", [](BankFile &b) { b.questions[3].answers[3] = u"a1"_s; },
             { Field::Answer, 3, 3 },
             "Въпрос №4: отговор 4 „a1“ е същият като отговор 1; ученикът не може да ги различи." },

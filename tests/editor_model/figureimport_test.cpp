@@ -157,6 +157,15 @@ INSTANTIATE_TEST_SUITE_P(Files, FigureRefused,
             "scan.jpg",
             "Картината „scan.jpg“ е 30000 × 20000 точки, а може да е най-много 40 милиона точки; смалете я в "
             "програма за картини и я вмъкнете отново." },
+        RefusedCase { "JpegOfTooManyScans",
+            [] {
+                return JpegFixture::withRepeatedScans(
+                    QSize(20, 10), FigureLimits::kMaxScans + 1 - JpegFixture::kProgressiveScans);
+            },
+            "scans.jpg",
+            "Файлът „scans.jpg“ е записан на 41 части (scans), а може да има най-много 40: всяка част се "
+            "разчита през цялата картина, а това забавя проверката при всяко строене; запазете го отново "
+            "като обикновен (непрогресивен) JPEG." },
         RefusedCase { "Empty", [] { return QByteArray(); }, "empty.png",
             "Файлът „empty.png“ не е картина във формат JPEG или PNG." }),
     [](const auto &info) { return std::string(info.param.name); });

@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(Tests, CarriedInMemory,
         InMemoryCase { "BankJsonOverItsLimit",
             [](BankFile &t) { t.questions[0].explanation = { QString(BankFileLimits::kMaxBytes, u'а') }; },
             "4 MiB" },
+        InMemoryCase { "AnswersOfTwoAlphabetsAlike",
+            [](BankFile &t) {
+                t.questions[0].answers = { u"AB"_s, u"\u0410\u0412"_s };
+                t.questions[0].key = u"AB"_s;
+            },
+            "Въпрос №1: отговор 1 „AB“ и отговор 2 „АВ“ изглеждат еднакво, но отговор 2 има кирилски букви "
+            "„АВ“, а отговор 1 – латински букви „AB“." },
         InMemoryCase { "TitleTooLong",
             [](BankFile &t) {
                 t.settings[SettingsRow::kTitle]
