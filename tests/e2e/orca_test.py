@@ -20,10 +20,12 @@ connects during the reset fails, openbox or velt among them:
   xvfb-run -a -s "-screen 0 1024x768x24 -r -noreset" dbus-run-session -- \
     /usr/bin/python3 orca_test.py <velt> <bank.json>
 Orca will not start while another Orca of the same user runs, on this
-display or any other.
+display or any other: every test that starts Orca through start_orca waits
+for the others on a lock file first (ORCA_LOCK), also across two suites.
 """
 
 import codecs
+import fcntl
 import json
 import os
 import re
@@ -55,6 +57,12 @@ PRESSED = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
 # Bounds on any one wait; only a broken run comes near them.
 STEP_LIMIT = 30.0
 START_LIMIT = 60.0
+# ctest's RESOURCE_LOCK keeps apart only the Orca tests of one run; two
+# suites on one machine take turns through this file. The longest Orca test
+# takes some three minutes.
+ORCA_LOCK = os.path.join(tempfile.gettempdir(), "velt-orca-%d.lock" % os.getuid())
+ORCA_LOCK_LIMIT = 900.0
+_held_locks = []
 # More Tabs than velt has controls: a walk that has not come round by then
 # never will.
 MOST_TABS = 25
@@ -168,9 +176,27 @@ def start_speech_server(environment, root, started):
     wait_for("speech-dispatcher to listen", answers, START_LIMIT)
 
 
+def take_orca_lock():
+    """Waits until no other test of this user runs Orca, and keeps the lock
+    until this process ends."""
+    lock = open(ORCA_LOCK, "a")
+    waited = time.monotonic() + ORCA_LOCK_LIMIT
+    while True:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            break
+        except BlockingIOError:
+            if time.monotonic() > waited:
+                raise Failure("another test held Orca's lock %s for %d s" % (ORCA_LOCK, ORCA_LOCK_LIMIT))
+            time.sleep(1.0)
+    _held_locks.append(lock)
+
+
 def start_orca(environment, root, started):
-    """Starts Orca and waits for its greeting, which it speaks once its
-    speech is up and its event listeners are in place."""
+    """Starts Orca, once no other test runs one, and waits for its greeting,
+    which it speaks once its speech is up and its event listeners are in
+    place."""
+    take_orca_lock()
     settings = os.path.join(root, "orca")
     os.makedirs(settings)
     shutil.copy(os.path.join(HERE, "orca", "user-settings.conf"), settings)
