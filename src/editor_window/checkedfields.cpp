@@ -2,6 +2,7 @@
 #include "editor_window/checkedfields.h"
 
 #include "editor_model/editormodel.h"
+#include "editor_window/fieldwidgets.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -40,7 +41,7 @@ void FieldChecksLabel::showChecks(const FieldChecks &checks)
     setToolTip(shownChecks(checks));
     // A screen reader meets the messages with the field itself; the label
     // keeps them too, for its flat review.
-    setAccessibleDescription(spokenChecks(checks));
+    setSpokenDescription(this, spokenChecks(checks));
     layOut();
 }
 
@@ -91,7 +92,7 @@ void CheckedFields::refresh(const EditorModel &model, int question)
     for (const Watched &watched : m_watched) {
         const FieldChecks checks = checksAt(model, watched.spot, question);
         watched.checks->showChecks(checks);
-        watched.field->setAccessibleDescription(spokenChecks(checks));
+        setSpokenDescription(watched.field, spokenChecks(checks));
     }
 }
 

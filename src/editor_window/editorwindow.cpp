@@ -5,12 +5,14 @@
 #include "editor_model/questionclipboard.h"
 #include "editor_model/recenttests.h"
 #include "editor_window/draftexport.h"
+#include "editor_window/fieldwidgets.h"
 #include "editor_window/messagelistbox.h"
 #include "editor_window/previewwindow.h"
 #include "editor_window/questionlistmodel.h"
 #include "editor_window/questionpage.h"
 #include "editor_window/testpage.h"
 #include "pupil_export/editorcommand.h"
+#include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -74,6 +77,9 @@ EditorWindow::EditorWindow(QWidget *parent)
     , m_settings(u"velt"_s, u"velt-editor"_s)
     , m_preview(new PreviewController(m_model, this))
 {
+    // The announcer is a notification to a screen reader only through the
+    // window's accessibility factory.
+    installAccessibility();
     setObjectName(u"editorWindow"_s);
     createActions();
     createMenus();
@@ -185,6 +191,15 @@ void EditorWindow::createActions()
     connect(m_saveAsAction, &QAction::triggered, this, &EditorWindow::saveAs);
     connect(m_exportAction, &QAction::triggered, this, &EditorWindow::exportWithDialog);
     connect(m_exportPackageAction, &QAction::triggered, this, &EditorWindow::exportPackageWithDialog);
+    // A greyed command takes no key, and a teacher who presses it would hear
+    // nothing: while the exports are greyed their keys say why instead.
+    for (const auto &[exportAction, run] : { std::pair { m_exportAction, &EditorWindow::exportWithDialog },
+             std::pair { m_exportPackageAction, &EditorWindow::exportPackageWithDialog } }) {
+        auto *refusedKey = new QShortcut(exportAction->shortcut(), this);
+        refusedKey->setEnabled(false);
+        connect(refusedKey, &QShortcut::activated, this, run);
+        m_refusedExportKeys << refusedKey;
+    }
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_duplicateAction, &QAction::triggered, this, &EditorWindow::duplicateQuestion);
     connect(m_copyAction, &QAction::triggered, this, &EditorWindow::copyQuestion);
@@ -349,6 +364,8 @@ void EditorWindow::refreshChecks()
         exportAction->setStatusTip(why.section(u'\n', 0, 0));
         exportAction->setWhatsThis(why);
     };
+    for (QShortcut *refusedKey : std::as_const(m_refusedExportKeys))
+        refusedKey->setEnabled(!m_model.canExport());
     explain(m_exportAction, u"Прави една програма за ученика, която носи теста в себе си."_s);
     explain(m_exportPackageAction,
         u"Прави пакет на Debian с програмата за ученика, който се инсталира до ВЕЛТ и до другите тестове."_s);
@@ -370,15 +387,10 @@ void EditorWindow::refreshEnabled()
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     m_pasteAction->setEnabled(
         clipboard && clipboard->hasFormat(questionsMimeType()) && m_model.canInsertQuestion());
-    const auto why = [](QPushButton *button, const QString &reason) {
-        const QString said = button->isEnabled() ? QString() : reason;
-        button->setToolTip(said);
-        button->setAccessibleDescription(said);
-    };
-    why(m_addQuestion,
+    explainWhenGreyed(m_addQuestion,
         u"Тестът вече има %1 позиции, с повторения въпрос на проверката за налучкване, колкото най-много "
         "побира прозорецът на ученика."_s.arg(BankLimits::kMaxRunQuestions));
-    why(m_removeQuestion,
+    explainWhenGreyed(m_removeQuestion,
         has ? u"Тестът трябва да има поне %1 позиции, с повторения въпрос на проверката за налучкване."_s.arg(
             BankLimits::kMinRunQuestions)
             : u"Тестът няма въпроси."_s);

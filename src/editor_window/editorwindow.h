@@ -18,6 +18,7 @@ class QLabel;
 class QListView;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class QTabWidget;
 
 namespace Velt {
@@ -124,6 +125,8 @@ private:
     QAction *m_copyAction = nullptr;
     QAction *m_pasteAction = nullptr;
     QMenu *m_recentMenu = nullptr;
+    // The exports' keys while the exports are greyed, which say why.
+    QList<QShortcut *> m_refusedExportKeys;
     QAction *m_previewAction = nullptr;
 
     QuestionListModel *m_listModel = nullptr;

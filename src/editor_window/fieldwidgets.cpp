@@ -3,6 +3,7 @@
 
 #include "bank/figurebox.h"
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -10,15 +11,30 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace Velt {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Qt's text fields undo on their own keys, which would bypass the model's
-// stack: the keys are left to the window's Undo and Redo.
-class UndoKeysToWindow : public QObject
+// Whether `key` is the shortcut of one of the window's own commands, which
+// a field may have a meaning of its own for.
+bool isWindowCommand(const QWidget *field, const QKeyEvent *key)
+{
+    const QKeySequence pressed(key->keyCombination());
+    const QList<QAction *> actions = field->window()->findChildren<QAction *>();
+    return std::any_of(actions.cbegin(), actions.cend(), [&pressed](const QAction *action) {
+        return action->shortcutContext() != Qt::WidgetShortcut && action->shortcuts().contains(pressed);
+    });
+}
+
+// Qt's text fields take some of the window's keys for their own: Ctrl+Z
+// undoes past the model's stack, and in the keyboard scheme of a Linux
+// desktop Ctrl+E goes to the end of the line and Ctrl+D deletes. Those keys
+// are left to the window's commands.
+class WindowKeysToWindow : public QObject
 {
 public:
     using QObject::QObject;
@@ -28,19 +44,40 @@ protected:
     {
         if (event->type() == QEvent::ShortcutOverride) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+            const auto *field = qobject_cast<const QWidget *>(watched);
+            if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+                || (field && isWindowCommand(field, key)))
                 return true;
         }
         return QObject::eventFilter(watched, event);
     }
 };
 
-void leaveUndoToWindow(QWidget *field)
+void leaveWindowKeysToWindow(QWidget *field)
 {
-    field->installEventFilter(new UndoKeysToWindow(field));
+    field->installEventFilter(new WindowKeysToWindow(field));
 }
 
 } // namespace
+
+void setSpokenName(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void setSpokenDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+void explainWhenGreyed(QWidget *control, const QString &why)
+{
+    const QString said = control->isEnabled() ? QString() : why;
+    control->setToolTip(said);
+    setSpokenDescription(control, said);
+}
 
 QPlainTextEdit *editorTextBox(QWidget *parent, int lines)
 {
@@ -49,14 +86,14 @@ QPlainTextEdit *editorTextBox(QWidget *parent, int lines)
     box->setUndoRedoEnabled(false);
     const int lineHeight = box->fontMetrics().lineSpacing();
     box->setFixedHeight(lineHeight * lines + 2 * box->frameWidth() + 8);
-    leaveUndoToWindow(box);
+    leaveWindowKeysToWindow(box);
     return box;
 }
 
 QLineEdit *editorLineEdit(QWidget *parent)
 {
     auto *field = new QLineEdit(parent);
-    leaveUndoToWindow(field);
+    leaveWindowKeysToWindow(field);
     return field;
 }
 

@@ -92,7 +92,10 @@ QWidget *QuestionPage::createTextAndAnswers(CheckedFields &checkedFields)
         row.label->setBuddy(row.text);
         row.key = new QRadioButton(u"верен"_s, answers);
         row.key->setObjectName(u"key%1"_s.arg(a + 1));
-        row.key->setAutoExclusive(false);
+        // Auto-exclusive only so that a screen reader is told it is a
+        // radio button: the group, which is not exclusive so that a test
+        // may have no key, decides what a click does.
+        row.key->setAutoExclusive(true);
         row.key->installEventFilter(this);
         m_keyGroup->addButton(row.key, a);
         grid->addWidget(row.label, a, 0);
@@ -263,7 +266,7 @@ void QuestionPage::refresh()
             part->setVisible(present);
         showModelText(row.text, answer);
         row.key->setChecked(present && shown.key == a);
-        row.key->setAccessibleName(keyRadioName(a, answer));
+        setSpokenName(row.key, keyRadioName(a, answer));
         row.key->setFocusPolicy(a == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
     if (m_currentAnswer >= std::max(answers, 1))
@@ -277,8 +280,8 @@ void QuestionPage::refresh()
         m_figureView->setPixmap(QPixmap::fromImage(
             picture.scaled(kFigureShownSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
-    m_figureView->setAccessibleDescription(
-        shown.figure.fileName.isEmpty() ? u"Няма чертеж"_s : shown.figure.fileName);
+    setSpokenDescription(
+        m_figureView, shown.figure.fileName.isEmpty() ? u"Няма чертеж"_s : shown.figure.fileName);
     m_removeFigure->setEnabled(!shown.figure.fileName.isEmpty());
     showModelText(m_figureText, shown.figureText);
     showModelText(m_explanation, linesText(shown.explanation));
@@ -298,15 +301,11 @@ void QuestionPage::refreshButtons()
     m_removeAnswer->setEnabled(m_model.canRemoveAnswer(m_question));
     m_answerUp->setEnabled(m_question >= 0 && m_currentAnswer > 0);
     m_answerDown->setEnabled(m_question >= 0 && m_currentAnswer + 1 < answers);
-    const auto why = [](QPushButton *button, const QString &reason) {
-        const QString said = button->isEnabled() ? QString() : reason;
-        button->setToolTip(said);
-        button->setAccessibleDescription(said);
-    };
-    why(m_addAnswer,
+    explainWhenGreyed(m_addAnswer,
         u"Въпросът вече има %1 отговора, колкото най-много побира прозорецът на ученика."_s.arg(
             BankLimits::kMaxAnswers));
-    why(m_removeAnswer, u"Въпросът трябва да има поне %1 отговора."_s.arg(BankLimits::kMinAnswers));
+    explainWhenGreyed(
+        m_removeAnswer, u"Въпросът трябва да има поне %1 отговора."_s.arg(BankLimits::kMinAnswers));
 }
 
 void QuestionPage::setCurrentAnswer(int a)

@@ -91,13 +91,10 @@ void TestPage::refresh()
         QCheckBox *box = m_switches.at(s);
         box->setChecked(on);
         box->setEnabled(m_model.canSetSwitch(which, !on));
-        const QString why = box->isEnabled()
-            ? QString()
-            : u"Не може да се промени сега: тестът би излязъл извън границите на позициите (от %1 до %2)."_s
-                  .arg(BankLimits::kMinRunQuestions)
-                  .arg(BankLimits::kMaxRunQuestions);
-        box->setToolTip(why);
-        box->setAccessibleDescription(why);
+        explainWhenGreyed(box,
+            u"Не може да се промени сега: тестът би излязъл извън границите на позициите (от %1 до %2)."_s
+                .arg(BankLimits::kMinRunQuestions)
+                .arg(BankLimits::kMaxRunQuestions));
     }
     showModelText(m_note, m_model.noteText());
 }

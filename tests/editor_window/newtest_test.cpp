@@ -4,11 +4,14 @@
 #include "bank/bankfile.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/editorwindow.h"
+#include "editor_window/fieldchecks.h"
+#include "quiz_window/announcer.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +138,7 @@ TEST_F(NewTest, TheKeyIsChosenWithArrowsAndHeard)
     EXPECT_EQ(window.lastTold(), u"Верният отговор е отговор 3: 120°."_s);
     QAccessibleInterface *radio = QAccessible::queryAccessibleInterface(keyRadio(2));
     EXPECT_EQ(radio->text(QAccessible::Name), u"Отговор 3 е верният: 120°"_s);
+    EXPECT_EQ(radio->role(), QAccessible::RadioButton) << "a screen reader reads a radio, not a check box";
     EXPECT_TRUE(radio->state().checked);
     // Down at the last answer goes round to the first, as said.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -187,6 +192,64 @@ TEST_F(NewTest, AFaultThatComesOrGoesIsSaid)
     EXPECT_TRUE(QTest::qWaitFor([this] { return window.lastTold().startsWith(u"Грешка: "_s); }, 3000))
         << window.lastTold().toStdString();
     EXPECT_TRUE(window.lastTold().contains(faults.constFirst()));
+}
+
+// What the window tells reaches a screen reader as a notification, which
+// Orca speaks wherever the focus is.
+TEST_F(NewTest, WhatIsToldIsANotification)
+{
+    const auto *announcer = window.findChild<Announcer *>();
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(const_cast<Announcer *>(announcer));
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+}
+
+// Orca drops events beyond some fifty at once, the window's announcements
+// among them: a letter typed tells it of what changed, not of every name
+// and description the window sets again.
+TEST_F(NewTest, ALetterTypedTellsAScreenReaderLittle)
+{
+    ASSERT_TRUE(window.openFolder(dir.path()));
+    click(u"addQuestion"_s);
+    writeQuestion(u"Колко е ъгълът"_s, { u"92°"_s, u"100°"_s });
+    static int told = 0;
+    QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+        if (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged)
+            ++told;
+    });
+    told = 0;
+    type(find<QPlainTextEdit>(u"questionText"_s), u"?"_s);
+    QAccessible::installUpdateHandler(nullptr);
+    EXPECT_EQ(window.model().question(0).text, u"Колко е ъгълът?"_s);
+    EXPECT_LE(told, 2);
+}
+
+// The window's keys work from inside a text field, where Qt's own fields
+// would take Ctrl+E to the end of the line and Ctrl+D to delete; a greyed
+// export's key says why it is refused.
+TEST_F(NewTest, TheWindowsKeysWorkFromATextField)
+{
+    ASSERT_TRUE(window.openFolder(dir.path()));
+    click(u"addQuestion"_s);
+    auto *text = find<QPlainTextEdit>(u"questionText"_s);
+    type(text, u"Колко"_s);
+    ASSERT_FALSE(window.model().canExport());
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QTest::keyClick(text, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(window.lastTold(), exportRefusal(window.model().exportBlockers()))
+        << window.lastTold().toStdString();
+
+    // A window manager gives the window back its focus when the box goes.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(window.model().questionCount(), 2);
+    EXPECT_EQ(window.model().question(1).text, u"Колко"_s);
 }
 
 // On a 1280×720 screen with a panel the window opens whole, and a question
