@@ -6,6 +6,7 @@
 #include <functional>
 
 class QLineEdit;
+class QMimeData;
 class QPlainTextEdit;
 
 namespace Velt {
@@ -49,6 +50,6 @@ private:
 };
 
 // The picture file a drop carries: one local file, or an empty text.
-QString droppedPictureFile(const class QMimeData *data);
+QString droppedPictureFile(const QMimeData *data);
 
 } // namespace Velt
