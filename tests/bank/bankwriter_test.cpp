@@ -2,6 +2,7 @@
 #include "bank/bankfile.h"
 #include "bank/bankwriter.h"
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 #include "support/jpegfixture.h"
 
 #include <QDir>
@@ -17,12 +18,6 @@ namespace Velt {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void putFile(const QString &path, const QByteArray &bytes)
 {
@@ -64,9 +59,9 @@ TEST(BankWriter, SavesTheShippedTestUnchanged)
 
     const QDir shipped(Fixture::shippedFolder());
     for (const QString &name : shipped.entryList(QDir::Files))
-        EXPECT_EQ(contentOf(QDir(copy.path()).filePath(name)), contentOf(shipped.filePath(name)))
+        EXPECT_EQ(fileContent(QDir(copy.path()).filePath(name)), fileContent(shipped.filePath(name)))
             << name.toStdString();
-    EXPECT_EQ(contentOf(QDir(copy.path()).filePath(u"notes.txt"_s)), "the teacher's own file");
+    EXPECT_EQ(fileContent(QDir(copy.path()).filePath(u"notes.txt"_s)), "the teacher's own file");
     expectReadBackAs(copy.path(), read.file);
 }
 
@@ -165,8 +160,8 @@ TEST(BankWriter, WritesTheFiguresItHoldsAndLeavesTheOthersAlone)
     bank.questions[1].figureText = u"Чертеж"_s;
     ASSERT_EQ(writeBankFolder(bank, folder.path()).toStdString(), "");
 
-    EXPECT_EQ(contentOf(QDir(folder.path()).filePath(u"new.jpg"_s)), drawn);
-    EXPECT_EQ(contentOf(QDir(folder.path()).filePath(u"kept.jpg"_s)), teachers);
+    EXPECT_EQ(fileContent(QDir(folder.path()).filePath(u"new.jpg"_s)), drawn);
+    EXPECT_EQ(fileContent(QDir(folder.path()).filePath(u"kept.jpg"_s)), teachers);
     bank.questions[1].figureBytes = teachers;
     expectReadBackAs(folder.path(), bank);
 }

@@ -2,9 +2,9 @@
 #include "bank/carriedsection.h"
 
 #include "bank/packing.h"
+#include "support/filecontent.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -22,8 +22,7 @@ using namespace CarriedSection;
 // A resource tree as rcc writes it: three files, one in a folder.
 QByteArray carriedTree()
 {
-    QFile file(QStringLiteral(VELT_CARRIED_TREE));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContent(QStringLiteral(VELT_CARRIED_TREE));
 }
 
 // A section as the editor leaves it in a program's file of `programSize`

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/outputfile.h"
+#include "support/filecontent.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,12 +17,6 @@ namespace Velt {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A writer killed at any moment, as by a power cut or a teacher's kill,
 // leaves the file it replaces whole: either the old bytes or the new ones,
@@ -45,7 +40,7 @@ TEST(OutputFile, KilledWhileWritingLeavesTheOldFileOrTheNewWhole)
         ::kill(writer, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-        const QByteArray left = contentOf(path);
+        const QByteArray left = fileContent(path);
         EXPECT_TRUE(left == old || left == replacement)
             << "killed after " << kill * 15 << " ms: " << left.size() << " bytes";
     }

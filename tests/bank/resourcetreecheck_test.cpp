@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/resourceformat.h"
 #include "bank/resourcetreecheck.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QLocale>
 #include <QResource>
 #include <QtEndian>
@@ -21,12 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace ResourceFormat;
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // bank.json, figure01.jpg and figures/figure02.jpg, as rcc writes them.
 QByteArray rccTree()

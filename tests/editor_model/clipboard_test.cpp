@@ -3,6 +3,7 @@
 #include "bank/bankfile.h"
 #include "editor_model/questionclipboard.h"
 #include "editorfixture.h"
+#include "support/filecontent.h"
 #include "support/jpegfixture.h"
 
 #include <QDir>
@@ -74,9 +75,9 @@ TEST(QuestionsCopied, TakeAFigureNameFreeInTheirNewTest)
     EXPECT_EQ(target.model.question(0), expected);
 
     ASSERT_EQ(target.model.save(target.folder()).toStdString(), "");
-    EXPECT_EQ(EditorFixture::fileContent(folder.filePath(u"figure-3.jpg"_s)), copied.figure.bytes);
-    EXPECT_EQ(EditorFixture::fileContent(folder.filePath(u"figure-2.jpg"_s)), "the teacher's own");
-    EXPECT_EQ(EditorFixture::fileContent(folder.filePath(u"figure.jpg"_s)), ownFigure);
+    EXPECT_EQ(fileContent(folder.filePath(u"figure-3.jpg"_s)), copied.figure.bytes);
+    EXPECT_EQ(fileContent(folder.filePath(u"figure-2.jpg"_s)), "the teacher's own");
+    EXPECT_EQ(fileContent(folder.filePath(u"figure.jpg"_s)), ownFigure);
 }
 
 TEST(QuestionsCopied, CarryAKeyThatMatchesNoAnswer)

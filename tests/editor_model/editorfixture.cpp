@@ -52,12 +52,6 @@ OpenTest::OpenTest(const BankFile &bank)
     opened = model.open(m_dir.path());
 }
 
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -43,7 +43,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-QByteArray fileContent(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace EditorFixture

@@ -2,6 +2,7 @@
 #include "bank/bankfigure.h"
 #include "editor_model/editorfigure.h"
 #include "editorfixture.h"
+#include "support/filecontent.h"
 #include "support/jpegfixture.h"
 
 #include <QBuffer>
@@ -287,7 +288,7 @@ TEST(FigureImportedIntoATest, TakesNoNameOfTheTeachersOwnFiles)
     ASSERT_TRUE(test.model.importFigure(0, file.path()).taken());
     EXPECT_EQ(test.model.question(0).figure.fileName, u"drawing-2.jpg"_s);
     ASSERT_EQ(test.model.save(test.folder()).toStdString(), "");
-    EXPECT_EQ(EditorFixture::fileContent(own), "the teacher's own");
+    EXPECT_EQ(fileContent(own), "the teacher's own");
 }
 
 TEST(FigureImportedIntoATest, IsSavedAndOpenedAgain)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorfixture.h"
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,10 +41,9 @@ TEST(ShippedTest, OpenedAndSavedStaysByteForByteTheSame)
 
     const QDir shipped(Fixture::shippedFolder());
     for (const QString &name : shipped.entryList(QDir::Files))
-        EXPECT_EQ(EditorFixture::fileContent(QDir(folder.path()).filePath(name)),
-            EditorFixture::fileContent(shipped.filePath(name)))
+        EXPECT_EQ(fileContent(QDir(folder.path()).filePath(name)), fileContent(shipped.filePath(name)))
             << name.toStdString();
-    EXPECT_EQ(EditorFixture::fileContent(own), "the teacher's own");
+    EXPECT_EQ(fileContent(own), "the teacher's own");
 }
 
 TEST(ShippedTest, SavedElsewhereBecomesThatFoldersTest)

@@ -6,6 +6,7 @@
 #include "editor_window/previewtest.h"
 #include "pupil_export/carriedpayload.h"
 #include "quiz_session/figurecache.h"
+#include "support/filecontent.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ QByteArray packaged(const QString &deb, const QString &path)
     unpack.start(u"dpkg-deb"_s, { u"--extract"_s, deb, root.path() });
     if (!unpack.waitForFinished(-1) || unpack.exitCode() != 0)
         return QByteArray();
-    return EditorFixture::fileContent(QDir(root.path()).filePath(path));
+    return fileContent(QDir(root.path()).filePath(path));
 }
 
 // One test, edited and not saved, with a figure: what the preview mounts,
@@ -43,7 +44,7 @@ TEST(OneCarriedTest, IsWhatThePreviewTheProgramAndThePackageCarry)
     const QByteArray carried = carriedPayload(bank).tree;
     ASSERT_FALSE(carried.isEmpty());
     const QString player = QStringLiteral(VELT_PLAYER_PATH);
-    const qsizetype section = emptySectionAt(EditorFixture::fileContent(player));
+    const qsizetype section = emptySectionAt(fileContent(player));
     ASSERT_GE(section, 0);
 
     const PreviewLoad preview = loadPreview(bank);
@@ -54,7 +55,7 @@ TEST(OneCarriedTest, IsWhatThePreviewTheProgramAndThePackageCarry)
     const QString program = out.filePath(u"drobi"_s);
     const PupilExport exported = exportTestInMemory(bank, player, program);
     ASSERT_TRUE(exported.faults.isEmpty()) << exported.faults.join(u'\n').toStdString();
-    EXPECT_EQ(carriedBy(EditorFixture::fileContent(program), section), carried);
+    EXPECT_EQ(carriedBy(fileContent(program), section), carried);
 
     const PackageExport package = exportPackageInMemory(bank, player, out.path(), u"drobi"_s);
     ASSERT_TRUE(package.faults.isEmpty()) << package.faults.join(u'\n').toStdString();
@@ -75,7 +76,7 @@ TEST(OneCarriedTest, IsWhatThePreviewTheProgramAndThePackageCarry)
 TEST(ExportInMemory, MakesTheProgramOfTheEditsWithoutSavingThem)
 {
     EditorFixture::OpenTest test;
-    const QByteArray saved = EditorFixture::fileContent(test.folder() + u"/bank.json"_s);
+    const QByteArray saved = fileContent(test.folder() + u"/bank.json"_s);
     ASSERT_TRUE(test.model.setTitle(u"Непрочетено от диска"_s));
     QTemporaryDir out;
     const QString program = out.filePath(u"дроби"_s);
@@ -85,10 +86,10 @@ TEST(ExportInMemory, MakesTheProgramOfTheEditsWithoutSavingThem)
 
     EXPECT_TRUE(result.faults.isEmpty()) << result.faults.join(u'\n').toStdString();
     EXPECT_TRUE(QFileInfo(program).isExecutable());
-    const QByteArray player = EditorFixture::fileContent(QStringLiteral(VELT_PLAYER_PATH));
-    EXPECT_TRUE(carriedBy(EditorFixture::fileContent(program), emptySectionAt(player))
-                    .contains(u"Непрочетено от диска"_s.toUtf8()));
-    EXPECT_EQ(EditorFixture::fileContent(test.folder() + u"/bank.json"_s), saved);
+    const QByteArray player = fileContent(QStringLiteral(VELT_PLAYER_PATH));
+    EXPECT_TRUE(
+        carriedBy(fileContent(program), emptySectionAt(player)).contains(u"Непрочетено от диска"_s.toUtf8()));
+    EXPECT_EQ(fileContent(test.folder() + u"/bank.json"_s), saved);
     EXPECT_EQ(test.model.folder(), test.folder());
     EXPECT_TRUE(test.model.isModified());
 }
@@ -110,7 +111,7 @@ TEST(ExportInMemory, RefusesATestWithFaultsAndWritesNothing)
 TEST(ExportInMemory, MakesThePackageOfTheEditsWithoutSavingThem)
 {
     EditorFixture::OpenTest test;
-    const QByteArray saved = EditorFixture::fileContent(test.folder() + u"/bank.json"_s);
+    const QByteArray saved = fileContent(test.folder() + u"/bank.json"_s);
     ASSERT_TRUE(test.model.setTitle(u"Непрочетено от диска"_s));
     QTemporaryDir out;
 
@@ -125,7 +126,7 @@ TEST(ExportInMemory, MakesThePackageOfTheEditsWithoutSavingThem)
     const QString control = QString::fromUtf8(field.readAllStandardOutput());
     EXPECT_TRUE(control.contains(u"Package: velt-drobi"_s)) << control.toStdString();
     EXPECT_TRUE(control.contains(u"Непрочетено от диска"_s)) << control.toStdString();
-    EXPECT_EQ(EditorFixture::fileContent(test.folder() + u"/bank.json"_s), saved);
+    EXPECT_EQ(fileContent(test.folder() + u"/bank.json"_s), saved);
     EXPECT_TRUE(test.model.isModified());
 }
 

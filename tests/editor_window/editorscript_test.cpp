@@ -17,6 +17,7 @@
 #include "editor_window/editorwindow.h"
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/figurecache.h"
+#include "support/filecontent.h"
 
 #include <QApplication>
 #include <QDir>
@@ -386,8 +387,7 @@ protected:
         const BankFile test = m_window.model().bankFile();
         const PupilExport exported = exportTestInMemory(test, player, program);
         ASSERT_TRUE(exported.faults.isEmpty()) << exported.faults.join(u'\n').toStdString();
-        const QByteArray tree = carriedBy(
-            EditorFixture::fileContent(program), emptySectionAt(EditorFixture::fileContent(player)));
+        const QByteArray tree = carriedBy(fileContent(program), emptySectionAt(fileContent(player)));
         const std::unique_ptr<MountedTree> mounted = MountedTree::mount(tree);
         ASSERT_NE(mounted, nullptr);
         const BankLoad load = loadCompiledBank(mounted->folder());

@@ -6,6 +6,7 @@
 #include "editor_window/checkedfields.h"
 #include "editor_window/editorwindow.h"
 #include "editor_window/previewwindow.h"
+#include "support/filecontent.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -318,7 +319,7 @@ TEST_F(EditorWindowTest, ClosingWithUnsavedChangesAsksFirst)
     answerNextQuestion(u"&Запази"_s);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.model().isModified());
-    EXPECT_TRUE(EditorFixture::fileContent(dir.filePath(u"bank.json"_s)).contains(u"Незапазено"_s.toUtf8()));
+    EXPECT_TRUE(fileContent(dir.filePath(u"bank.json"_s)).contains(u"Незапазено"_s.toUtf8()));
 }
 
 TEST_F(EditorWindowTest, ANewTestAsksAboutUnsavedChanges)
@@ -329,7 +330,7 @@ TEST_F(EditorWindowTest, ANewTestAsksAboutUnsavedChanges)
     EXPECT_EQ(window.model().questionCount(), 0);
     EXPECT_TRUE(window.model().folder().isEmpty());
     EXPECT_TRUE(window.windowTitle().startsWith(u"Нов тест[*]"_s));
-    EXPECT_FALSE(EditorFixture::fileContent(dir.filePath(u"bank.json"_s)).contains(u"Незапазено"_s.toUtf8()));
+    EXPECT_FALSE(fileContent(dir.filePath(u"bank.json"_s)).contains(u"Незапазено"_s.toUtf8()));
 }
 
 TEST_F(EditorWindowTest, ThePreviewOpensOnTheTestInMemory)

@@ -6,6 +6,7 @@
 #include "editor_model/editorfixture.h"
 #include "editor_model/questionclipboard.h"
 #include "editor_window/editorwindow.h"
+#include "support/filecontent.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,8 +120,7 @@ TEST_F(QuestionCommands, AQuestionCopiedInOneTestIsPastedIntoANewOneWithItsFigur
 
     // Saved, the pasted figure is a file of the new test's own folder.
     other.findChild<QAction *>(u"saveTest"_s)->trigger();
-    EXPECT_EQ(EditorFixture::fileContent(QDir(emptyFolder.path()).filePath(pasted.figure.fileName)),
-        original.figure.bytes);
+    EXPECT_EQ(fileContent(QDir(emptyFolder.path()).filePath(pasted.figure.fileName)), original.figure.bytes);
 
     QTest::keyClick(&other, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(other.model().questionCount(), 0);

@@ -8,6 +8,7 @@
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/programbank.h"
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 #include "support/jpegfixture.h"
 
 #include <QDir>
@@ -40,12 +41,6 @@ BankFile drawnTest()
     drawn.figureBytes = angle();
     drawn.figureText = u"Ъгъл от 40°"_s;
     return test;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct InMemoryCase
@@ -146,7 +141,7 @@ TEST(CarriedPayload, CarriesBankJsonAndTheCheckedFiguresPixels)
     ASSERT_NE(mounted, nullptr);
     EXPECT_EQ(QDir(mounted->folder()).entryList(QDir::Files, QDir::Name),
         QStringList({ u"angle.jpg"_s, u"bank.json"_s, u"wide.jpg"_s }));
-    EXPECT_EQ(readFile(mounted->folder() + u"/bank.json"_s), bankJson(test));
+    EXPECT_EQ(fileContent(mounted->folder() + u"/bank.json"_s), bankJson(test));
     const QByteArray angleCarried = compiledFigure(mounted->folder(), u"angle.jpg"_s);
     EXPECT_TRUE(FigurePixels::holdsPixels(angleCarried));
     EXPECT_EQ(decodeFigure(angleCarried), decodeFigure(angle()));
@@ -173,7 +168,7 @@ TEST(CarriedPayload, OfAFolderIsThatOfTheTestItHolds)
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("бележки");
     }
-    ASSERT_NE(readFile(QDir(folder.path()).filePath(kBankFileName)), bankJson(test));
+    ASSERT_NE(fileContent(QDir(folder.path()).filePath(kBankFileName)), bankJson(test));
 
     const CarriedPayload fromFolder = carriedPayloadOfFolder(folder.path());
     const CarriedPayload fromMemory = carriedPayload(test);

@@ -8,6 +8,7 @@
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -33,12 +34,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr const char *kOldBytes = "what the teacher had there";
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void putFile(const QString &path, const QByteArray &bytes)
 {

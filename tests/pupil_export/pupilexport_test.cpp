@@ -10,6 +10,7 @@
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/programbank.h"
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 #include "support/jpegfixture.h"
 
 #include <QDir>
@@ -39,12 +40,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray marker()
@@ -144,7 +139,7 @@ TEST_F(PupilExportTest, WritesTheTestIntoACopyOfThePlayer)
         = exportPupilProgram(carriedPayloadOfFolder(folder.path()), playerPath(), outPath());
     ASSERT_TRUE(result.faults.isEmpty()) << result.faults.join(u'\n').toStdString();
 
-    const QByteArray program = readFile(outPath());
+    const QByteArray program = fileContent(outPath());
     ASSERT_EQ(program.size(), player().size());
     EXPECT_TRUE(program.startsWith(kCode));
     EXPECT_TRUE(program.endsWith(kData));
@@ -159,8 +154,8 @@ TEST_F(PupilExportTest, WritesTheTestIntoACopyOfThePlayer)
     // As the editor writes it, whoever wrote the folder's (the fixture's is
     // laid out by QJsonDocument): a test carries the same bytes from a
     // folder and from the editor's memory.
-    const QByteArray teachers = readFile(QDir(folder.path()).filePath(u"bank.json"_s));
-    const QByteArray carriedJson = readFile(mounted.folder() + u"/bank.json"_s);
+    const QByteArray teachers = fileContent(QDir(folder.path()).filePath(u"bank.json"_s));
+    const QByteArray carriedJson = fileContent(mounted.folder() + u"/bank.json"_s);
     EXPECT_NE(carriedJson, teachers);
     EXPECT_EQ(carriedJson, bankJson(readBankFolder(folder.path()).file));
 
@@ -346,7 +341,7 @@ TEST_F(PupilExportTest, NeverWritesOverThePlayer)
     EXPECT_EQ(result.faults.join(u'\n'),
         u"Програмата с теста трябва да се запише в друг файл, не върху празната програма „%1“."_s.arg(
             playerPath()));
-    EXPECT_EQ(readFile(playerPath()), player());
+    EXPECT_EQ(fileContent(playerPath()), player());
 }
 
 TEST_F(PupilExportTest, SaysWhereItCannotWrite)
@@ -393,7 +388,7 @@ QList<LoadedSegment> loadedSegments(const QByteArray &file)
 // test yet.
 TEST(BuiltPlayer, HoldsOneEmptySectionAfterAllItLoads)
 {
-    const QByteArray built = readFile(QStringLiteral(VELT_PLAYER_PATH));
+    const QByteArray built = fileContent(QStringLiteral(VELT_PLAYER_PATH));
     ASSERT_FALSE(built.isEmpty());
     QList<qsizetype> empty;
     for (qsizetype at = built.indexOf(marker()); at >= 0; at = built.indexOf(marker(), at + 1)) {

@@ -2,8 +2,8 @@
 #include "bank/carriedsection.h"
 #include "pupil_export/pupilexport.h"
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,12 +16,6 @@ namespace Velt {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Where the marker stands followed by nothing but zeros to the section's
 // end; -1 when nowhere or in more than one place.

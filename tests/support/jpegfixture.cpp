@@ -2,10 +2,10 @@
 #include "support/jpegfixture.h"
 
 #include "support/bankfixture.h"
+#include "support/filecontent.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -69,8 +69,7 @@ QByteArray drawnWithin(QSize size, QSize drawing)
 
 QByteArray shippedFigure()
 {
-    QFile file(QDir(Fixture::shippedFolder()).filePath(u"figure01.jpg"_s));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContent(QDir(Fixture::shippedFolder()).filePath(u"figure01.jpg"_s));
 }
 
 QByteArray withRepeatedScans(QSize size, int repeats)
