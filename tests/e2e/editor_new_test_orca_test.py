@@ -26,15 +26,12 @@ velt-player must stand beside velt-editor, as in the build folder.
 
 import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 
 from editor_orca_test import FIELD, Editor, start_editor
-from orca_test import (MOST_TABS, START_LIMIT, STEP_LIMIT, Pupil, as_spoken, private_environment, start_orca,
-                       start_speech_server, stop)
-from velt_e2e import BUS_LAUNCHER, Atspi, Failure, applications, check, flat, text_of, wait_for, walk
+from orca_test import MOST_TABS, START_LIMIT, STEP_LIMIT, Pupil, as_spoken, run_with_orca
+from velt_e2e import Atspi, Failure, applications, check, flat, text_of, wait_for, walk
 
 FOLDER_NAME = "Моят първи тест"
 TITLE_FIELD = "Заглавие на теста"
@@ -361,37 +358,23 @@ def write_new_test(teacher, editor, editor_program, folder, program):
 
 def main():
     editor_program = sys.argv[1]
-    root = tempfile.mkdtemp(prefix="velt-editor-new-orca-")
-    environment = private_environment(root)
-    started = []
-    log = None
-    try:
-        folder = os.path.join(root, FOLDER_NAME)
-        give_letters(environment, root, [TITLE, QUESTION] + ANSWERS)
-        manager = subprocess.Popen(["openbox"], env=environment)
-        started.append(manager)
-        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=environment))
-        start_speech_server(environment, root, started)
-        log = start_orca(environment, root, started)
-        teacher = Pupil(log)
-        since = len(log.text)
-        editor = NewTest(start_editor(editor_program, folder, environment, started, manager))
+
+    def write_it(desktop):
+        folder = os.path.join(desktop.root, FOLDER_NAME)
+        teacher = Pupil(desktop.log)
+        since = len(desktop.log.text)
+        editor = NewTest(start_editor(editor_program, folder, desktop.environment, desktop.started, desktop.manager))
         lines = teacher.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT)
         check(any(line.startswith(FOLDER_NAME + " — ") for line in lines),
               "Orca reads the window's title, which names the new folder")
         check(not os.path.exists(folder), "the editor writes nothing before it is told to save")
-        write_new_test(teacher, editor, editor_program, folder, os.path.join(root, "ugli-program"))
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        if log:
-            print("The end of Orca's log:\n" + "\n".join(log.text.splitlines()[-40:]))
-        return 1
-    finally:
-        for process in reversed(started):
-            stop(process)
-        shutil.rmtree(root, ignore_errors=True)
-    print("Orca's reading of a teacher's new test passed")
-    return 0
+        write_new_test(teacher, editor, editor_program, folder, os.path.join(desktop.root, "ugli-program"))
+
+    # The letters the teacher types are put on keys before the desktop
+    # starts (give_letters).
+    return run_with_orca("velt-editor-new-orca-", "Orca's reading of a teacher's new test passed", write_it,
+                         before=lambda desktop: give_letters(desktop.environment, desktop.root,
+                                                             [TITLE, QUESTION] + ANSWERS))
 
 
 if __name__ == "__main__":

@@ -23,11 +23,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
-from orca_test import (MOST_TABS, START_LIMIT, STEP_LIMIT, Pupil, private_environment, start_orca,
-                       start_speech_server, stop)
-from velt_e2e import BUS_LAUNCHER, Atspi, Failure, applications, check, flat, text_of, wait_for, walk
+from orca_test import MOST_TABS, START_LIMIT, STEP_LIMIT, Pupil, run_with_orca
+from velt_e2e import Atspi, Failure, applications, check, flat, text_of, wait_for, walk
 
 EDITOR_TITLE = "Редактор на тестове на ВЕЛТ"
 FIELD = "Текст на въпроса"
@@ -135,22 +133,14 @@ def leave_unsaved(teacher, editor):
 
 def main():
     editor_program, folder = sys.argv[1], sys.argv[2]
-    root = tempfile.mkdtemp(prefix="velt-editor-orca-")
-    environment = private_environment(root)
-    started = []
-    log = None
-    try:
-        test = faulty_copy(folder, root)
+
+    def mend_and_leave(desktop):
+        test = faulty_copy(folder, desktop.root)
         with open(os.path.join(test, "bank.json"), "rb") as file:
             written = file.read()
-        manager = subprocess.Popen(["openbox"], env=environment)
-        started.append(manager)
-        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=environment))
-        start_speech_server(environment, root, started)
-        log = start_orca(environment, root, started)
-        teacher = Pupil(log)
-        since = len(log.text)
-        editor = Editor(start_editor(editor_program, test, environment, started, manager))
+        teacher = Pupil(desktop.log)
+        since = len(desktop.log.text)
+        editor = Editor(start_editor(editor_program, test, desktop.environment, desktop.started, desktop.manager))
         lines = teacher.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT)
         check(any(EDITOR_TITLE in line and "Моят тест" in line for line in lines),
               "Orca reads the editor's window by its title, with the test's folder")
@@ -158,17 +148,8 @@ def main():
         leave_unsaved(teacher, editor)
         with open(os.path.join(test, "bank.json"), "rb") as file:
             check(file.read() == written, "«Не запазвай» leaves bank.json as it was")
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        if log:
-            print("The end of Orca's log:\n" + "\n".join(log.text.splitlines()[-40:]))
-        return 1
-    finally:
-        for process in reversed(started):
-            stop(process)
-        shutil.rmtree(root, ignore_errors=True)
-    print("Orca's reading of the editor passed")
-    return 0
+
+    return run_with_orca("velt-editor-orca-", "Orca's reading of the editor passed", mend_and_leave)
 
 
 if __name__ == "__main__":

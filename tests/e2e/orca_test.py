@@ -517,37 +517,62 @@ def walk_through(pupil, program):
     check(process.returncode == 0, "Exit ends velt with status 0")
 
 
+class Desktop:
+    """What an Orca test runs in: its own folder and environment, the
+    processes started (ended in reverse order), the window manager, and
+    Orca's log once Orca is up."""
+
+    def __init__(self, root):
+        self.root = root
+        self.environment = private_environment(root)
+        self.started = []
+        self.manager = None
+        self.log = None
+
+
+def run_with_orca(prefix, passed, test, before=None):
+    """Builds a small desktop in a new folder named with `prefix` (openbox,
+    the accessibility bus, speech-dispatcher and Orca), runs test(desktop)
+    on it and takes it all down again. `before(desktop)` runs first, before
+    anything starts. Prints `passed` or what failed with the end of Orca's
+    log; returns the status for sys.exit."""
+    desktop = Desktop(tempfile.mkdtemp(prefix=prefix))
+    try:
+        if before:
+            before(desktop)
+        desktop.manager = subprocess.Popen(["openbox"], env=desktop.environment)
+        desktop.started.append(desktop.manager)
+        desktop.started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=desktop.environment))
+        start_speech_server(desktop.environment, desktop.root, desktop.started)
+        desktop.log = start_orca(desktop.environment, desktop.root, desktop.started)
+        test(desktop)
+    except Failure as failure:
+        print("FAILED: %s" % failure)
+        if desktop.log:
+            print("The end of Orca's log:\n" + "\n".join(desktop.log.text.splitlines()[-40:]))
+        return 1
+    finally:
+        for process in reversed(desktop.started):
+            stop(process)
+        shutil.rmtree(desktop.root, ignore_errors=True)
+    print(passed)
+    return 0
+
+
 def main():
     velt, bank_path = sys.argv[1], sys.argv[2]
     with open(bank_path, encoding="utf-8") as file:
         bank = json.load(file)
-    root = tempfile.mkdtemp(prefix="velt-orca-")
-    environment = private_environment(root)
-    started = []
-    log = None
-    try:
-        manager = subprocess.Popen(["openbox"], env=environment)
-        started.append(manager)
-        started.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=environment))
-        start_speech_server(environment, root, started)
-        log = start_orca(environment, root, started)
-        pupil = Pupil(log)
-        since = len(log.text)
-        program = Program(start_program(velt, environment, started, manager), bank)
+
+    def take_the_test(desktop):
+        pupil = Pupil(desktop.log)
+        since = len(desktop.log.text)
+        program = Program(start_program(velt, desktop.environment, desktop.started, desktop.manager), bank)
         lines = pupil.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT)
         check_start(pupil, lines, program)
         walk_through(pupil, program)
-    except Failure as failure:
-        print("FAILED: %s" % failure)
-        if log:
-            print("The end of Orca's log:\n" + "\n".join(log.text.splitlines()[-40:]))
-        return 1
-    finally:
-        for process in reversed(started):
-            stop(process)
-        shutil.rmtree(root, ignore_errors=True)
-    print("Orca's reading passed")
-    return 0
+
+    return run_with_orca("velt-orca-", "Orca's reading passed", take_the_test)
 
 
 if __name__ == "__main__":
