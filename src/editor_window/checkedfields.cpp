@@ -3,6 +3,7 @@
 
 #include "editor_model/editormodel.h"
 #include "editor_window/fieldwidgets.h"
+#include "quiz_window/accessibility.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>

@@ -2,6 +2,7 @@
 #include "editor_window/fieldwidgets.h"
 
 #include "bank/figurebox.h"
+#include "quiz_window/accessibility.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -59,18 +60,6 @@ void leaveWindowKeysToWindow(QWidget *field)
 }
 
 } // namespace
-
-void setSpokenName(QWidget *widget, const QString &name)
-{
-    if (widget->accessibleName() != name)
-        widget->setAccessibleName(name);
-}
-
-void setSpokenDescription(QWidget *widget, const QString &description)
-{
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
-}
 
 void explainWhenGreyed(QWidget *control, const QString &why)
 {

@@ -17,11 +17,6 @@ namespace Velt {
 QPlainTextEdit *editorTextBox(QWidget *parent, int lines);
 QLineEdit *editorLineEdit(QWidget *parent);
 
-// Qt tells a screen reader of every name and description set, changed or
-// not, and the editor sets them again on every edit: Orca then drops the
-// flood, the window's announcements with it. These set only a change.
-void setSpokenName(QWidget *widget, const QString &name);
-void setSpokenDescription(QWidget *widget, const QString &description);
 // A greyed control says why in its tool tip and to a screen reader; an
 // enabled one says nothing of the kind.
 void explainWhenGreyed(QWidget *control, const QString &why);

@@ -5,6 +5,7 @@
 #include "editor_model/editormodel.h"
 #include "editor_window/checkedfields.h"
 #include "editor_window/fieldwidgets.h"
+#include "quiz_window/accessibility.h"
 
 #include <QApplication>
 #include <QButtonGroup>

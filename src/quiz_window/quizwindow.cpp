@@ -64,20 +64,6 @@ void placeBar(
     bar[0]->setSpokenText(spoken);
 }
 
-// Qt tells assistive tools of every name it is given, changed or not; a
-// screen reader would then read the whole window again after each click.
-void setSpokenName(QWidget *widget, const QString &name)
-{
-    if (widget->accessibleName() != name)
-        widget->setAccessibleName(name);
-}
-
-void setSpokenDescription(QWidget *widget, const QString &description)
-{
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
-}
-
 // The fit that brings the client area into room, pixels wide and high.
 double fitInto(const QSize &room)
 {
