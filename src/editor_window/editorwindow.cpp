@@ -291,10 +291,8 @@ QWidget *EditorWindow::createQuestionList()
 void EditorWindow::connectModel()
 {
     connect(&m_model, &EditorModel::documentChanged, this, &EditorWindow::documentChanged);
-    connect(&m_model, &EditorModel::checksChanged, this, [this] {
-        refreshChecks();
-        m_faultPause.start();
-    });
+    // The checks are shown already: documentChanged comes first.
+    connect(&m_model, &EditorModel::checksChanged, &m_faultPause, qOverload<>(&QTimer::start));
     connect(&m_model, &EditorModel::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_model, &EditorModel::folderChanged, this,
         [this](const QString &folder) { setWindowTitle(editorWindowTitle(folder)); });
@@ -324,14 +322,16 @@ void EditorWindow::documentChanged(const DocumentChange &change)
         m_pages->setCurrentIndex(1);
         break;
     }
-    if (shown != currentQuestion() || change.part != DocumentChange::Part::Question)
-        showQuestion(shown);
-    else
-        m_questionPage->refresh();
     m_testPage->refresh();
+    // showQuestion shows the checks too.
+    if (shown != currentQuestion() || change.part != DocumentChange::Part::Question) {
+        showQuestion(shown);
+    } else {
+        m_questionPage->refresh();
+        refreshChecks();
+    }
     if (change.part == DocumentChange::Part::Whole)
         m_toldFaults = faultsInView();
-    refreshChecks();
 }
 
 void EditorWindow::showQuestion(int q)
