@@ -133,8 +133,11 @@ def private_environment(root):
     session's speech server take part. GSettings stay in memory: the
     accessibility bus records Orca's switching accessibility on there, and
     would otherwise write it into the user's dconf. Orca speaks English
-    whatever the user's language."""
-    environment = dict(os.environ, LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    whatever the user's language, unless VELT_ORCA_LOCALE names another
+    (bg_BG.UTF-8, generated with localedef into the folder LOCPATH names),
+    for a trial by hand: the checks expect Orca's English role words."""
+    locale = os.environ.get("VELT_ORCA_LOCALE", "C.UTF-8")
+    environment = dict(os.environ, LC_ALL=locale, LANG=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        GSETTINGS_BACKEND="memory")
     for variable in ("QT_QPA_PLATFORM", "LANGUAGE"):
         environment.pop(variable, None)
@@ -208,7 +211,8 @@ def start_orca(environment, root, started):
         if orca.poll() is not None:
             raise Failure("Orca ended with status %d at its start" % orca.returncode)
         log.read()
-        return "Screen reader on." in log.spoken()
+        # The greeting is the first thing Orca says, in its own language.
+        return len(log.spoken()) > 0
 
     wait_for("Orca's greeting", greeted, START_LIMIT)
     if "Speech Dispatcher service failed" in log.text:
