@@ -52,9 +52,9 @@ struct QuizScreen
     // Where the answer boxes and the options stand, for the number of
     // answers of the question shown.
     Layout::AnswerRow answerRow = Layout::kDesignedAnswerRow;
-    // The options' frame as a screen reader names it on entering the group:
-    // the position and its question, "Въпрос 2 от 21: Колко е ъгъл x?".
-    QString spokenOptionGroup;
+    // The figure's words as part of what the question says: said by the
+    // question box after the question, and by the figure box itself.
+    QString spokenFigure;
 
     quint32 stripColour = kRed;
     // The strip's meaning in words, for a screen reader.
@@ -73,6 +73,9 @@ struct QuizScreen
     // The result as a screen reader reads it: the verdict shown beside it
     // is a separate label, which the focus on the result would not reach.
     QString spokenResult = resultCaption;
+    // Said with the result when Evaluate sends the focus there: the position
+    // review shows first. Empty after the next operation.
+    QString spokenResultDetail;
 
     // Forward and Back of test mode, and of review mode.
     bool testButtonsShown = true;
@@ -83,12 +86,16 @@ struct QuizScreen
     bool phraseShown = true;
 
     QString info;
+    // Said by the info box, which has the focus at the start, after its first
+    // line: the title and position 1. Empty after the first operation.
+    QString spokenInfo;
     QImage figure;
     // The figure's text alternative; empty when no figure is shown.
     QString figureText;
 
     // What a screen reader says at once after the last operation, wherever
-    // the focus is: where the pupil is after a move, and the Author message.
+    // the focus is: the whole position after a move, the answer chosen, and
+    // the Author message.
     // Empty when the operation has nothing to add to what the focus says.
     QString announcement;
     // Evaluate sends the focus to the result, so that a screen reader speaks

@@ -4,6 +4,7 @@
 #include "bank/questionbank.h"
 #include "quiz_session/markcolours.h"
 #include "quiz_session/phrase.h"
+#include "quiz_session/speakable.h"
 #include "quiz_session/spokentexts.h"
 #include "quiz_session/texts.h"
 #include "review/reviewmarks.h"
@@ -25,6 +26,9 @@ QuizSession::QuizSession(const QuestionBank &bank, RandomSource &random)
     m_screen.phraseShown = m_settings.phraseMode;
     m_screen.info = helpText();
     showQuestion();
+    // Said with the box that has the focus at the start, after its first
+    // line: what the title label and position 1 show.
+    m_screen.spokenInfo = sentences({ speakable(m_settings.title), spokenPositionText() });
 }
 
 void QuizSession::answer(int option)
@@ -36,6 +40,10 @@ void QuizSession::answer(int option)
     if (!shown.shown || !shown.enabled)
         return;
     selectOption(option);
+    const QString phrase = m_screen.phraseShown ? speakable(m_screen.phrase) : QString();
+    m_screen.announcement = sentences(
+        { SpokenTexts::chosenAnswer(option, m_screen.answers.at(static_cast<std::size_t>(option)).text),
+            phrase, m_screen.spokenAnswered });
 }
 
 void QuizSession::forward()
@@ -72,11 +80,15 @@ void QuizSession::evaluate()
         option.back = kWindowBlue;
     }
     const int n = m_run.questionCount();
-    m_screen.resultCaption += Score::resultText(Score::countRight(m_run.positions), n);
+    const int right = Score::countRight(m_run.positions);
+    m_screen.resultCaption += Score::resultText(right, n);
     m_run.currentPos = 0;
-    showGuessVerdict();
+    showGuessVerdict(right);
     showReview();
     m_screen.resultFocused = true;
+    // The focus on the result says what review shows first, as the result's
+    // description: an announcement now would cut the score short.
+    m_screen.spokenResultDetail = spokenPositionText();
 }
 
 void QuizSession::reviewForward()
@@ -111,12 +123,42 @@ void QuizSession::startOperation()
     // What the last operation had to say is said once.
     m_screen.announcement.clear();
     m_screen.resultFocused = false;
+    m_screen.spokenInfo.clear();
+    m_screen.spokenResultDetail.clear();
 }
 
 void QuizSession::announcePosition()
 {
-    m_screen.announcement
-        = SpokenTexts::positionAnnouncement(m_screen.spokenPosition, m_screen.question, m_screen.spokenStrip);
+    m_screen.announcement = spokenPositionText();
+}
+
+QString QuizSession::spokenPositionText() const
+{
+    QStringList parts { m_screen.spokenPosition, speakable(m_screen.question),
+        SpokenTexts::figure(m_screen.figureText) };
+    for (const QuizScreen::Option &option : m_screen.options) {
+        if (!option.shown)
+            continue;
+        parts << option.spokenName;
+        // Said of every option on its own; here the marked ones are enough.
+        if (option.mark != ReviewMarks::Mark::None)
+            parts << option.spokenDescription;
+    }
+    const PositionRecord &position = m_run.position(m_run.currentPos);
+    if (m_mode == Mode::Test) {
+        parts << (position.chosenOption ? SpokenTexts::chosenAnswer(*position.chosenOption,
+                      m_screen.answers.at(static_cast<std::size_t>(*position.chosenOption)).text)
+                                        : SpokenTexts::answeredState(false));
+        if (m_screen.phraseShown)
+            parts << speakable(m_screen.phrase);
+        parts << m_screen.spokenAnswered;
+    } else {
+        parts << m_screen.spokenStrip;
+        // The worked solution, or the notice that repeats the strip.
+        if (position.verdict != Verdict::Unanswered)
+            parts << speakable(m_screen.info);
+    }
+    return sentences(parts);
 }
 
 void QuizSession::moveCurrentPos(int step)
@@ -139,7 +181,6 @@ void QuizSession::showQuestionAndAnswers()
     const Question &question = m_run.question(q);
     const int k = static_cast<int>(question.answers.size());
     m_screen.question = question.text;
-    m_screen.spokenOptionGroup = SpokenTexts::optionGroupName(m_screen.spokenPosition, question.text);
     m_screen.answerRow = Layout::answerRow(k);
     // Boxes beyond the question's answers are hidden but keep their texts.
     for (int box = 0; box < BankLimits::kMaxAnswers; ++box) {
@@ -156,6 +197,7 @@ void QuizSession::showQuestionAndAnswers()
         option.selected = false;
     m_screen.figure = m_figures.figure(q, question);
     m_screen.figureText = question.figureText;
+    m_screen.spokenFigure = SpokenTexts::figure(question.figureText);
 }
 
 void QuizSession::showQuestion()
@@ -194,7 +236,8 @@ void QuizSession::showReview()
         QuizScreen::Option &option = m_screen.options.at(box);
         option.back = colours.at(box);
         option.mark = marks.at(box);
-        option.spokenDescription = ReviewMarks::optionDescription(marks.at(box), option.selected);
+        option.spokenDescription = ReviewMarks::optionDescription(
+            marks.at(box), option.selected, position.verdict != Verdict::Unanswered);
     }
     m_screen.stripColour = MarkColours::stripColour(position.verdict);
     m_screen.spokenStrip = ReviewMarks::stripDescription(position.verdict);
@@ -264,14 +307,14 @@ void QuizSession::composePhrase()
         m_screen.question, m_screen.answers.at(static_cast<std::size_t>(*m_run.lastOption)).text);
 }
 
-void QuizSession::showGuessVerdict()
+void QuizSession::showGuessVerdict(int right)
 {
     m_screen.verdictCaption = Score::guessVerdict(
         m_run.firstCopyAnswer, m_run.lastCopyAnswer, m_run.answeredCount, m_run.questionCount());
     m_screen.verdictShown = m_settings.guessVerdictShown;
-    m_screen.spokenResult = m_screen.verdictShown
-        ? SpokenTexts::resultWithVerdict(m_screen.resultCaption, m_screen.verdictCaption)
-        : m_screen.resultCaption;
+    const int n = m_run.questionCount();
+    m_screen.spokenResult = sentences({ SpokenTexts::result(right, n, Score::percentage(right, n)),
+        m_screen.verdictShown ? speakable(m_screen.verdictCaption) : QString() });
 }
 
 } // namespace Velt

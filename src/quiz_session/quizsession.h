@@ -43,8 +43,11 @@ public:
 private:
     void startOperation();
     void announcePosition();
+    // Everything the position shows, said in the order a sighted pupil
+    // reads it: where she is, the question, its figure, the answers, and
+    // what she answered or how review marks it.
+    QString spokenPositionText() const;
     void moveCurrentPos(int step);
-    int shownAnswerCount() const;
     QString shownAnswer(int q, int box) const;
 
     // Showing a position: what test mode and review mode show alike, then
@@ -61,7 +64,7 @@ private:
     // colour and the phrase of a position already answered.
     void recordAnswer(int option);
     void composePhrase();
-    void showGuessVerdict();
+    void showGuessVerdict(int right);
 
     BankSettings m_settings;
     RunState m_run;

@@ -6,13 +6,21 @@
 namespace Velt {
 
 // What a screen reader says of the window's controls, beyond their captions.
+// Texts of the test in them are given as they are shown; they are said as
+// speakable() has them.
 namespace SpokenTexts {
 
-// An option by its letter and the answer it stands for: "Отговор B: 30°".
+// An option by its letter and the answer it stands for: "Отговор B, 30 градуса".
 QString optionName(int option, const QString &answer);
+
+// The options' frame, which takes the focus when a key moves or answers.
+QString optionGroupName();
 
 // Whether the position shown has an answer, which the strip shows by colour.
 QString answeredState(bool answered);
+
+// The answer chosen at the position shown: "Въведен отговор B, 30 градуса".
+QString chosenAnswer(int option, const QString &answer);
 
 // The value of the position bar, from 1: "Въпрос 5 от 21".
 QString positionValue(int position, int n);
@@ -20,16 +28,12 @@ QString positionValue(int position, int n);
 // The value of the answered bar: "Въведени отговори 3 от 21".
 QString answeredValue(int answered, int n);
 
-// The group of options, named by the position and the question it answers.
-QString optionGroupName(const QString &position, const QString &question);
+// The figure's words, as part of what the question says: "Чертеж, …".
+// Empty for a question without a figure.
+QString figure(const QString &figureText);
 
-// Where the pupil is after a move, what the question asks and whether it is
-// answered: "Въпрос 2 от 21. Колко е ъгъл x? Няма въведен отговор".
-QString positionAnnouncement(const QString &position, const QString &question, const QString &answered);
-
-// The result as Evaluate's focus reads it, with the guessing verdict when
-// the window shows one: "Резултат: 2/21 = 9%. Частично!".
-QString resultWithVerdict(const QString &result, const QString &verdict);
+// The score as a Bulgarian says it: "Резултат 20 от 21, 95 процента".
+QString result(int right, int n, int percentage);
 
 // The keys that take the whole test without a mouse, said once with the
 // window, since nothing on screen names them.

@@ -31,8 +31,10 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = option()->isChecked();
-        // In review the option is read, not changed.
-        state.disabled = !option()->isAnswerable();
+        // In review the option is read, not changed. Read-only, not
+        // disabled: a screen reader says "greyed" of a disabled one, which
+        // it is not, and its description tells its mark.
+        state.readOnly = !option()->isAnswerable();
         return state;
     }
 

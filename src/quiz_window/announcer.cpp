@@ -3,6 +3,14 @@
 
 namespace Velt {
 
+namespace {
+
+// Long enough for a screen reader that lags behind the window's events to
+// find the notice still there when it asks for its text.
+constexpr int kShownMilliseconds = 3000;
+
+} // namespace
+
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
@@ -10,6 +18,9 @@ Announcer::Announcer(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     resize(1, 1);
     hide();
+    m_withdraw.setSingleShot(true);
+    m_withdraw.setInterval(kShownMilliseconds);
+    connect(&m_withdraw, &QTimer::timeout, this, &QWidget::hide);
 }
 
 void Announcer::announce(const QString &text)
@@ -19,6 +30,7 @@ void Announcer::announce(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+    m_withdraw.start();
 }
 
 } // namespace Velt

@@ -74,9 +74,9 @@ bool KeyboardAccess::handleKey(QWidget *receiver, const QKeyEvent &key)
         openMenuBar();
         return true;
     case Qt::Key_PageDown:
-        return pressFirstShown(m_buttons.forward, m_buttons.reviewForward);
+        return turnPage(m_buttons.forward, m_buttons.reviewForward);
     case Qt::Key_PageUp:
-        return pressFirstShown(m_buttons.back, m_buttons.reviewBack);
+        return turnPage(m_buttons.back, m_buttons.reviewBack);
     case Qt::Key_Right:
     case Qt::Key_Down:
         return chooseNeighbour(receiver, +1);
@@ -95,9 +95,12 @@ bool KeyboardAccess::chooseOption(int option)
     OptionButton *button = m_buttons.options.at(static_cast<std::size_t>(option));
     if (!isReachable(button))
         return false;
-    button->setFocus(Qt::ShortcutFocusReason);
-    if (button->isAnswerable())
+    if (button->isAnswerable()) {
+        focusOptionFrame();
         button->click();
+    } else {
+        button->setFocus(Qt::ShortcutFocusReason);
+    }
     return true;
 }
 
@@ -105,14 +108,22 @@ bool KeyboardAccess::chooseNeighbour(QWidget *receiver, int step)
 {
     const auto &options = m_buttons.options;
     const auto focused = std::find(options.begin(), options.end(), receiver);
-    if (focused == options.end())
+    if (focused == options.end() && receiver != m_buttons.optionFrame)
         return false;
-    for (auto index = (focused - options.begin()) + step; index >= 0 && index < BankLimits::kMaxAnswers;
-         index += step) {
+    // The step counts from the focused option; on the frame, from the chosen
+    // one, or from before the first or after the last when none is chosen.
+    const auto chosen = std::find_if(options.begin(), options.end(),
+        [](const OptionButton *option) { return isReachable(option) && option->isChecked(); });
+    const auto indexOf = [&options](auto option) { return static_cast<int>(option - options.begin()); };
+    const int from = focused != options.end() ? indexOf(focused)
+        : chosen != options.end()             ? indexOf(chosen)
+        : step > 0                            ? -1
+                                              : BankLimits::kMaxAnswers;
+    for (int distance = 1; distance <= BankLimits::kMaxAnswers; ++distance) {
+        const int index = (from + step * distance + 2 * BankLimits::kMaxAnswers) % BankLimits::kMaxAnswers;
         if (isReachable(options.at(static_cast<std::size_t>(index))))
-            return chooseOption(static_cast<int>(index));
+            return chooseOption(index);
     }
-    // At either end of the group the focus stays where it is.
     return true;
 }
 
@@ -131,15 +142,25 @@ void KeyboardAccess::openMenuBar() const
     QCoreApplication::sendEvent(focus, &release);
 }
 
-bool KeyboardAccess::pressFirstShown(QAbstractButton *testButton, QAbstractButton *reviewButton)
+bool KeyboardAccess::turnPage(QAbstractButton *testButton, QAbstractButton *reviewButton)
 {
     for (QAbstractButton *button : { testButton, reviewButton }) {
         if (isReachable(button)) {
+            focusOptionFrame();
             button->click();
             return true;
         }
     }
     return false;
+}
+
+void KeyboardAccess::focusOptionFrame()
+{
+    // Before the click: a screen reader cuts short what it is saying when
+    // the focus moves, and the click's announcement must come after.
+    QWidget *frame = m_buttons.optionFrame;
+    if (frame && frame->isVisible() && !frame->hasFocus())
+        frame->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Velt

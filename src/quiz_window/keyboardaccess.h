@@ -17,14 +17,18 @@ class OptionButton;
 
 // The keys that let a pupil take the whole test without a mouse, beyond Tab
 // and Space, which the controls handle themselves:
-// - Enter presses the focused button or option;
+// - Page Down and Page Up press Forward and Back of the mode shown;
 // - A to E, and the Cyrillic А to Д, choose the option of that letter;
-// - the arrow keys on an option choose the next or previous one shown;
+// - the arrow keys on the options or their frame choose the next or previous
+//   option shown, round from the last to the first;
 // - in review, where nothing can be chosen, both only move the focus, for a
 //   screen reader to read each option's mark;
-// - Page Down and Page Up press Forward and Back of the mode shown;
+// - Enter presses the focused button or option;
 // - F10 opens the menu bar, as Alt does.
-// Each of them acts exactly as the click it stands for.
+// Each of them acts exactly as the click it stands for. A page turned or an
+// answer chosen by a key leaves the focus on the options' frame, where the
+// next key chooses, and where it stays from one position to the next: the
+// session says the whole change, and a focus that moved would be said too.
 class KeyboardAccess : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,7 @@ public:
     struct Buttons
     {
         std::array<OptionButton *, BankLimits::kMaxAnswers> options {};
+        QWidget *optionFrame = nullptr;
         QAbstractButton *forward = nullptr;
         QAbstractButton *back = nullptr;
         QAbstractButton *reviewForward = nullptr;
@@ -49,7 +54,8 @@ private:
     bool chooseOption(int option);
     bool chooseNeighbour(QWidget *receiver, int step);
     void openMenuBar() const;
-    static bool pressFirstShown(QAbstractButton *testButton, QAbstractButton *reviewButton);
+    bool turnPage(QAbstractButton *testButton, QAbstractButton *reviewButton);
+    void focusOptionFrame();
 
     QWidget *m_window;
     Buttons m_buttons;

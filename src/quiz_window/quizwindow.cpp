@@ -113,7 +113,7 @@ QuizWindow::QuizWindow(std::unique_ptr<QuizSession> session, QWidget *parent)
     new KeyboardAccess(this,
         { { m_optionButtons[0], m_optionButtons[1], m_optionButtons[2], m_optionButtons[3],
               m_optionButtons[4] },
-            m_forwardButton, m_backButton, m_reviewForwardButton, m_reviewBackButton });
+            m_optionFrame, m_forwardButton, m_backButton, m_reviewForwardButton, m_reviewBackButton });
 
     render();
     m_infoBox->setFocus();
@@ -140,7 +140,9 @@ void QuizWindow::createControls()
         m_answerBoxes[box] = named(new TextBox(client), DesignName::answerBoxes, static_cast<int>(box) + 1);
 
     // The frame's caption is never shown: it is only a borderless group.
+    // The keys leave the focus on it, outside the Tab chain.
     m_optionFrame = named(Controls::colourBox(client, kLightBlue), DesignName::optionFrame);
+    m_optionFrame->setFocusPolicy(Qt::ClickFocus);
     m_optionGroup = new QButtonGroup(this);
     for (int option = 0; option < static_cast<int>(m_optionButtons.size()); ++option) {
         m_optionButtons[option] = named(
@@ -246,7 +248,7 @@ void QuizWindow::orderFocus()
     for (TextBox *box : m_answerBoxes)
         box->setFocusPolicy(Qt::ClickFocus);
     const QList<QWidget *> order = { m_infoBox, m_spareNoteBox, m_questionBox, m_answerBoxes[0],
-        m_answerBoxes[1], m_answerBoxes[2], m_answerBoxes[3], m_phraseBox, m_optionButtons[0],
+        m_answerBoxes[1], m_answerBoxes[2], m_answerBoxes[3], m_phraseBox, m_optionFrame, m_optionButtons[0],
         m_optionButtons[1], m_optionButtons[2], m_optionButtons[3], m_forwardButton, m_backButton,
         m_evaluateButton, m_reviewForwardButton, m_reviewBackButton, m_answerBoxes[4], m_optionButtons[4] };
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -259,6 +261,7 @@ void QuizWindow::nameControls()
 {
     setAccessibleDescription(SpokenTexts::keys());
     m_questionBox->setAccessibleName(u"Въпрос"_s);
+    m_optionFrame->setAccessibleName(SpokenTexts::optionGroupName());
     for (std::size_t box = 0; box < m_answerBoxes.size(); ++box)
         m_answerBoxes[box]->setAccessibleName(optionCaption(static_cast<int>(box)));
     m_phraseBox->setAccessibleName(u"Фраза с избрания отговор"_s);
@@ -278,6 +281,7 @@ void QuizWindow::render()
     const QuizScreen &screen = m_session->screen();
     m_titleLabel->setText(screen.title);
     m_questionBox->setText(screen.question);
+    setSpokenDescription(m_questionBox, screen.spokenFigure);
     // Before the answers are set, so that a box lays its text out once, at
     // the width it shows it in.
     if (screen.answerRow != m_placedAnswerRow)
@@ -286,7 +290,6 @@ void QuizWindow::render()
         m_answerBoxes[box]->setText(screen.answers[box].text);
         m_answerBoxes[box]->setVisible(screen.answers[box].shown);
     }
-    setSpokenName(m_optionFrame, screen.spokenOptionGroup);
     renderOptions();
     Controls::setBackColour(m_indicatorStrip, screen.stripColour);
     setSpokenName(m_indicatorStrip, screen.spokenStrip);
@@ -303,19 +306,21 @@ void QuizWindow::render()
     // The result takes the focus before Evaluate lets it go, or the focus
     // would pass through the next control first and be spoken there.
     setSpokenName(m_resultLabel, screen.spokenResult);
+    setSpokenDescription(m_resultLabel, screen.spokenResultDetail);
     if (screen.resultFocused)
         m_resultLabel->setFocus(Qt::OtherFocusReason);
     m_evaluateButton->setEnabled(screen.evaluateEnabled);
     m_phraseBox->setText(screen.phrase);
     m_phraseBox->setVisible(screen.phraseShown);
     m_infoBox->setText(screen.info);
+    setSpokenDescription(m_infoBox, screen.spokenInfo);
     // Converting a figure to a pixmap costs more than a whole step of the
     // test, so it happens only when another figure is shown.
     if (screen.figure.cacheKey() != m_figureKey) {
         m_figureKey = screen.figure.cacheKey();
         showFigure(screen.figure);
     }
-    setSpokenName(m_figureBox, screen.figureText);
+    setSpokenName(m_figureBox, screen.spokenFigure);
     if (!screen.announcement.isEmpty())
         m_announcer->announce(screen.announcement);
 }

@@ -23,11 +23,11 @@ std::array<Mark, BankLimits::kMaxAnswers> optionMarks(
     return marks;
 }
 
-QString optionDescription(Mark mark, bool chosen)
+QString optionDescription(Mark mark, bool chosen, bool positionAnswered)
 {
     switch (mark) {
     case Mark::None:
-        return {};
+        return positionAnswered ? u"Нито избран, нито верен отговор"_s : u"Не е избран"_s;
     case Mark::Right:
         return chosen ? u"Избран и верен отговор"_s : u"Верен отговор"_s;
     case Mark::Wrong:

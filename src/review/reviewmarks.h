@@ -30,8 +30,10 @@ std::array<Mark, BankLimits::kMaxAnswers> optionMarks(
     std::optional<int> chosen, std::optional<int> correct, bool chosenIsRight);
 
 // What a screen reader says of an option in review: whether it is the chosen
-// answer, the right one or both; nothing for an option without a mark.
-QString optionDescription(Mark mark, bool chosen);
+// answer, the right one or both. An option without a mark is neither, where
+// the position has an answer; where it has none, nothing is marked and the
+// option is only not chosen.
+QString optionDescription(Mark mark, bool chosen, bool positionAnswered);
 
 // What the strip's colour means in review, in words for a screen reader:
 // right, wrong or no answer.

@@ -22,7 +22,7 @@ import subprocess
 import sys
 
 from velt_e2e import (LETTERS, Atspi, Failure, accessible_environment, application, check, control, flat, in_window,
-                      leave, nodes, only, position_bar, ready, run_test, shown_controls, showing,
+                      leave, nodes, only, position_bar, ready, run_test, says, shown_controls, showing,
                       start_accessibility_bus, start_program, text_of, wait_for, window_id)
 
 POSITIONS = 6
@@ -54,7 +54,8 @@ def question_shown(app, bank):
 
 def check_figure(app, question, grab, figure_shown, work, position):
     figures = [node for node in nodes(app, Atspi.Role.IMAGE) if showing(node)]
-    check(len(figures) == 1 and figures[0].get_name() == question["figureText"],
+    check(len(figures) == 1 and figures[0].get_name().startswith("Чертеж, ")
+          and says(question["figureText"], figures[0].get_name()),
           "position %d shows a figure named with question 0's words" % (position + 1))
     picture = os.path.join(work, "position-%d.png" % (position + 1))
     grab_settled(grab, window_id(), picture)
@@ -93,13 +94,13 @@ def check_five_answers(app, question):
     """Checks the boxes and options of a question of five answers; gives
     the options' widths."""
     answers = question["answers"]
-    radios = shown_controls(app, "Отговор ?: *", "radio-button")
+    radios = shown_controls(app, "Отговор ?, *", "radio-button")
     check(len(radios) == FIVE, "five options show")
     boxes = [box_of(app, letter) for letter in LETTERS]
     shown = [text_of(box) for box in boxes]
     check(sorted(flat(text) for text in shown) == sorted(answers), "the five boxes hold the five answers")
     for letter, radio, text in zip(LETTERS, radios, shown):
-        check(radio.get_name() == "Отговор %s: %s" % (letter, flat(text)),
+        check(radio.get_name().startswith("Отговор %s, " % letter) and says(text, radio.get_name()),
               "option %s is captioned and named for its answer" % letter)
     spans = []
     for letter, box in zip(LETTERS, boxes):
@@ -146,7 +147,7 @@ def main():
             if index == 0:
                 check_figure(app, question, grab, figure_shown, work, position)
             if len(question["answers"]) == 4:
-                four_option_width = control(app, "Отговор A: *", "radio-button").get_extents(
+                four_option_width = control(app, "Отговор A, *", "radio-button").get_extents(
                     Atspi.CoordType.SCREEN).width
             if len(question["answers"]) == FIVE:
                 five_option_widths = check_five_answers(app, question)

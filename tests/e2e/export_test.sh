@@ -84,7 +84,7 @@ question=$(e2e text Въпрос --role text | /usr/bin/python3 -c 'import sys; 
 grep -qxF -- "$question" "$work/questions" || fail "the first question is none of the test's: «$question»"
 echo "first question: $question"
 e2e answer A evaluate || fail "the pupil could not answer and evaluate"
-e2e shown "Резултат: */21 = *%*" --role label || fail "Evaluate gave no result"
+e2e shown "Резултат * от 21, * процента*" --role label || fail "Evaluate gave no result"
 e2e exit || fail "no Exit in the menu"
 waitForEnd $pid 50
 status=$?

@@ -18,7 +18,7 @@ import json
 import sys
 
 from velt_e2e import (LETTERS, Atspi, accessible_environment, application, check, control, nodes, only, press,
-                      run_test, shown_controls, start_accessibility_bus, start_program, text_of, wait_for)
+                      run_test, says, shown_controls, start_accessibility_bus, start_program, text_of, wait_for)
 
 
 def read_question(app, bank):
@@ -35,7 +35,8 @@ def options_of(app):
 def check_figure(app, question):
     figures = nodes(app, Atspi.Role.IMAGE)
     if "figure" in question:
-        check(len(figures) == 1 and figures[0].get_name() == question["figureText"],
+        check(len(figures) == 1 and figures[0].get_name().startswith("Чертеж, ")
+              and says(question["figureText"], figures[0].get_name()),
               "the figure is described as %r" % question["figureText"])
     else:
         check(len(figures) == 0, "a question without a figure shows no image")
@@ -58,8 +59,9 @@ def check_test_mode(app, question):
     for index, radio in enumerate(radios):
         box = text_of(only(app, Atspi.Role.TEXT, "Отговор " + LETTERS[index]))
         shown.append(box)
-        expected = "Отговор %s: %s" % (LETTERS[index], " ".join(box.split()))
-        check(radio.get_name() == expected, "option %d is named %r" % (index, expected))
+        name = radio.get_name()
+        check(name.startswith("Отговор %s, " % LETTERS[index]) and says(box, name),
+              "option %d is named by its letter and answer: %r" % (index, name))
         check(radio.get_description() == "", "option %d tells nothing of right or wrong in test mode" % index)
     check(sorted(shown) == sorted(answers), "the answer boxes hold the answers of the question")
     check_figure(app, question)
@@ -76,10 +78,12 @@ def check_review(app, question, shown):
         elif shown[index] == key:
             expected = "Верен отговор"
         else:
-            expected = ""
+            expected = "Нито избран, нито верен отговор"
         check(radio.get_description() == expected,
               "in review option %s is described as %r" % (LETTERS[index], expected))
     check(radios[0].get_state_set().contains(Atspi.StateType.CHECKED), "the chosen option A is checked")
+    check(all(radio.get_state_set().contains(Atspi.StateType.SENSITIVE) for radio in radios),
+          "no option in review is greyed, which a screen reader would say of each")
 
 
 def run(bank):

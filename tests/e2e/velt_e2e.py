@@ -21,7 +21,7 @@ e2e.sh, once velt runs in an accessible session:
       taken it: answer LETTER, forward, back, evaluate, author; and exit,
       which only clicks, the caller waiting for the program to end
 
-NAME is a pattern as the shell's, "Отговор A: *", and `--role ROLE` narrows
+NAME is a pattern as the shell's, "Отговор A, *", and `--role ROLE` narrows
 it to one role by its AT-SPI name, such as push-button. Every wait gives up
 after 20 seconds, saying what it waited for.
 
@@ -31,6 +31,7 @@ Run it with the system's Python, /usr/bin/python3, whose gi has Atspi.
 import argparse
 import fnmatch
 import os
+import re
 import subprocess
 import sys
 import time
@@ -156,6 +157,20 @@ def flat(text):
     return " ".join(text.split())
 
 
+def says(text, spoken):
+    """Whether `spoken` says every word and number of `text`, in its order:
+    velt hands a screen reader the test's texts with the signs that mean
+    nothing aloud left out and the others in words («88°30"» as «88 градуса
+    30 минути»), so the words are what both have in common."""
+    at = 0
+    for word in re.findall(r"\w+", text):
+        found = re.compile(r"(?<!\w)%s(?!\w)" % re.escape(word)).search(spoken, at)
+        if not found:
+            return False
+        at = found.end()
+    return True
+
+
 def children(node):
     found = (node.get_child_at_index(index) for index in range(node.get_child_count()))
     return [child for child in found if child is not None]
@@ -279,7 +294,7 @@ def position_bar(app):
 
 def answer(app, letter, scale=1.0):
     """Clicks the option of that letter and waits until it is chosen."""
-    option = control(app, "Отговор %s: *" % letter, "radio-button")
+    option = control(app, "Отговор %s, *" % letter, "radio-button")
     click(option, scale)
     wait_for("option %s to be chosen" % letter, lambda: has_state(option, Atspi.StateType.CHECKED))
 

@@ -397,8 +397,8 @@ TEST_F(ShippedSession, WrongAnswerIsRedAndTheKeyGreen)
 
 TEST_F(ShippedSession, OptionsAreNamedByLetterAndAnswerAndTheFigureByItsText)
 {
-    const std::array<const char *, 4> names
-        = { "Отговор A: 91°30\";", "Отговор B: 87;", "Отговор C: 88°30\";", "Отговор D: никое от тези;" };
+    const std::array<const char *, 4> names = { "Отговор A, 91 градуса 30 минути.", "Отговор B, 87.",
+        "Отговор C, 88 градуса 30 минути.", "Отговор D, никое от тези." };
     for (std::size_t box = 0; box < names.size(); ++box)
         EXPECT_EQ(screen().options[box].spokenName.toStdString(), names[box]) << box;
     EXPECT_EQ(
@@ -408,7 +408,7 @@ TEST_F(ShippedSession, OptionsAreNamedByLetterAndAnswerAndTheFigureByItsText)
     EXPECT_TRUE(screen().figure.isNull());
     EXPECT_EQ(screen().figureText, QString());
     EXPECT_EQ(screen().options[0].spokenName.toStdString(),
-        "Отговор A: Външен ъгъл на триъгълник се нарича съседен на кой да е негов вътрешен ъгъл.");
+        "Отговор A, Външен ъгъл на триъгълник се нарича съседен на кой да е негов вътрешен ъгъл.");
 }
 
 // The copy of question 0 at position 9 asks what question 0 at position 20
@@ -462,6 +462,8 @@ TEST_P(SpokenScreen, SaysWhatTheColoursShow)
 constexpr Mark o = Mark::None;
 constexpr Mark V = Mark::Right;
 constexpr Mark X = Mark::Wrong;
+constexpr const char *kNeither = "Нито избран, нито верен отговор";
+constexpr const char *kNotChosen = "Не е избран";
 
 INSTANTIATE_TEST_SUITE_P(Rows, SpokenScreen,
     ::testing::Values(SpokenRow { "Opened", [](QuizSession &) {}, "Няма въведен отговор", "Въпрос 1 от 21",
@@ -482,30 +484,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpokenScreen,
                 s.evaluate();
             },
             "Верен отговор", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { o, o, V, o },
-            { "", "", "Избран и верен отговор", "" } },
+            { kNeither, kNeither, "Избран и верен отговор", kNeither } },
         SpokenRow { "ReviewOfAWrongAnswer",
             [](QuizSession &s) {
                 s.answer(0);
                 s.evaluate();
             },
             "Грешен отговор", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { X, o, V, o },
-            { "Избран, грешен отговор", "", "Верен отговор", "" } },
+            { "Избран, грешен отговор", kNeither, "Верен отговор", kNeither } },
         SpokenRow { "ReviewOfAnUnansweredPosition", [](QuizSession &s) { s.evaluate(); },
             "Няма въведен отговор", "Въпрос 1 от 21", "Въведени отговори 0 от 21", { o, o, o, o },
-            { "", "", "", "" } }),
+            { kNotChosen, kNotChosen, kNotChosen, kNotChosen } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// What a screen reader is told at once, wherever the focus is: the new
-// position after a move, the Author message; Evaluate sends the focus to the
-// result instead. Each is said once, by the operation that caused it.
+// What a screen reader is told at once, wherever the focus is: the whole
+// position after a move, the answer chosen, the Author message; Evaluate
+// sends the focus to the result instead. Each is said once, by the
+// operation that caused it, in words a voice reads without punctuation.
 struct AnnouncementRow
 {
     const char *name;
     std::function<void(QuizSession &)> steps;
-    const char *position; // the position said, or nothing said but Author's message
-    const char *strip;
-    bool author;
-    bool resultFocused;
+    std::string said; // empty for nothing said
+    bool resultFocused = false;
+    bool author = false; // the Author message, which the info box shows
 };
 
 class Announcements : public ShippedSession, public ::testing::WithParamInterface<AnnouncementRow>
@@ -516,50 +518,62 @@ TEST_P(Announcements, SayWhatTheFocusDoesNot)
 {
     const AnnouncementRow &row = GetParam();
     row.steps(*session);
-    QString expected;
-    if (row.position)
-        expected = QString::fromUtf8(row.position) + u". "_s + screen().question.simplified()
-            + QLatin1Char(' ') + QString::fromUtf8(row.strip);
-    if (row.author)
-        expected = screen().info;
-    EXPECT_EQ(screen().announcement, expected);
+    EXPECT_EQ(screen().announcement.toStdString(), row.author ? screen().info.toStdString() : row.said);
     EXPECT_EQ(screen().resultFocused, row.resultFocused);
 }
 
+// Positions 1 and 2 show questions 2 and 4.
+constexpr const char *kPosition1
+    = "Въпрос 1 от 21. Означени са част от ъглите в триъгълника АВС. Колко ъгъл ABC? "
+      "Чертеж, Триъгълник ABC с ъгли x при A, 4x+17 градуса при B и 3x+20 градуса при C. "
+      "Отговор A, 91 градуса 30 минути. Отговор B, 87. Отговор C, 88 градуса 30 минути. "
+      "Отговор D, никое от тези.";
+constexpr const char *kPosition2
+    = "Въпрос 2 от 21. За триъгълника ABC са дадени ъгли ABC = 60 градуса и ACB = 70 градуса. "
+      "Построена е ъглополовяща BL. Кое е вярното твърдение? Чертеж, Триъгълник ABC с "
+      "отсечка BL до страната AC, ъгълът при C е 70 градуса, ъглите ABL и LBC са по 30 "
+      "градуса. Отговор A, BL > BC. Отговор B, AL < AB. Отговор C, BL < AL. Отговор D, "
+      "AB < BL.";
+const std::string kNotAnswered = " Няма въведен отговор. Въведени отговори 0 от 21.";
+
 INSTANTIATE_TEST_SUITE_P(Rows, Announcements,
-    ::testing::Values(
-        AnnouncementRow { "StartSaysNothing", [](QuizSession &) {}, nullptr, nullptr, false, false },
-        AnnouncementRow { "ForwardSaysWhereAndWhatAndThatNothingIsAnswered",
-            [](QuizSession &s) { s.forward(); }, "Въпрос 2 от 21", "Няма въведен отговор", false, false },
-        AnnouncementRow { "BackToAnAnsweredPositionSaysItIsAnswered",
+    ::testing::Values(AnnouncementRow { "StartSaysNothing", [](QuizSession &) {}, "", false },
+        AnnouncementRow { "ForwardSaysTheWholePositionAndThatNothingIsAnswered",
+            [](QuizSession &s) { s.forward(); }, kPosition2 + kNotAnswered, false },
+        AnnouncementRow { "BackToAnAnsweredPositionSaysWhatIsAnswered",
             [](QuizSession &s) {
                 s.answer(1);
                 s.forward();
                 s.back();
             },
-            "Въпрос 1 от 21", "Има въведен отговор", false, false },
+            kPosition1 + std::string(" Въведен отговор B, 87. Въведени отговори 1 от 21."), false },
         AnnouncementRow { "BackAtTheFirstPositionSaysItAgain", [](QuizSession &s) { s.back(); },
-            "Въпрос 1 от 21", "Няма въведен отговор", false, false },
-        AnnouncementRow { "AnAnswerAfterAMoveSaysNothingMore",
+            kPosition1 + kNotAnswered, false },
+        AnnouncementRow { "AnAnswerIsConfirmedWithTheCount",
             [](QuizSession &s) {
                 s.forward();
                 s.answer(1);
             },
-            nullptr, nullptr, false, false },
+            "Въведен отговор B, AL < AB. Въведени отговори 1 от 21.", false },
+        AnnouncementRow { "TheSameAnswerAgainIsConfirmedAgain",
+            [](QuizSession &s) {
+                s.answer(3);
+                s.answer(3);
+            },
+            "Въведен отговор D, никое от тези. Въведени отговори 1 от 21.", false },
         AnnouncementRow { "EvaluateSendsTheFocusToTheResult",
             [](QuizSession &s) {
                 s.forward();
                 s.evaluate();
             },
-            nullptr, nullptr, false, true },
+            "", true },
         AnnouncementRow { "TheResultTakesTheFocusOnce",
             [](QuizSession &s) {
                 s.evaluate();
                 s.answer(1);
             },
-            nullptr, nullptr, false, false },
-        AnnouncementRow {
-            "AuthorSaysItsMessage", [](QuizSession &s) { s.showAuthor(); }, nullptr, nullptr, true, false }),
+            "", false },
+        AnnouncementRow { "AuthorSaysItsMessage", [](QuizSession &s) { s.showAuthor(); }, "", false, true }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShippedSession, AuthorReplacesTheReviewTextUntilTheNextDisplay)
@@ -858,8 +872,8 @@ TEST_P(GuessingCheckSetting, DecidesTheCopyAndTheLabel)
     EXPECT_EQ(screen().verdictShown, GetParam().shown);
     EXPECT_EQ(screen().verdictCaption, u"Частично!"_s);
     // The focus on the result reads the verdict only when it is shown.
-    const QString result = u"Резултат: 0/%1 = 0%"_s.arg(GetParam().n);
-    EXPECT_EQ(screen().spokenResult, GetParam().shown ? result + u". Частично!"_s : result);
+    const QString result = u"Резултат 0 от %1, 0 процента."_s.arg(GetParam().n);
+    EXPECT_EQ(screen().spokenResult, GetParam().shown ? result + u" Частично!"_s : result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckSetting,

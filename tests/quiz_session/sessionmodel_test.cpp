@@ -4,6 +4,7 @@
 // session's own code.
 #include "bank/bankloader.h"
 #include "quiz_session/quizsession.h"
+#include "quiz_session/speakable.h"
 #include "run/randomsource.h"
 #include "support/bankfixture.h"
 
@@ -212,7 +213,10 @@ void expectAgrees(const QuizSession &session, const Model &model)
         EXPECT_EQ(option.enabled, !model.review) << "option " << j;
         quint32 back = model.review ? kModelNeutral : kModelGreen;
         ReviewMarks::Mark mark = ReviewMarks::Mark::None;
+        // In review every option says its mark, or that it has none.
         QString description;
+        if (model.review)
+            description = c ? u"Нито избран, нито верен отговор"_s : u"Не е избран"_s;
         if (model.review && c) {
             if (j == *c) {
                 back = isRight ? kModelGreen : kModelRed;
@@ -228,7 +232,7 @@ void expectAgrees(const QuizSession &session, const Model &model)
         EXPECT_EQ(option.mark, mark) << "option " << j;
         EXPECT_EQ(option.spokenDescription, description) << "option " << j;
         EXPECT_EQ(option.spokenName,
-            u"Отговор "_s + QChar(u"ABCDE"[j]) + u": "_s + model.boxText(pos, j).simplified())
+            u"Отговор "_s + QChar(u"ABCDE"[j]) + u", "_s + speakable(model.boxText(pos, j)))
             << "option " << j;
     }
 

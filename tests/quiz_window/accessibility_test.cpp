@@ -62,20 +62,26 @@ void expectSpoken(QAccessibleInterface *accessible, const SpokenControl &row)
     EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), row.description);
 }
 
+// The figure's words belong to the question: the question box says them
+// after the question, and the figure box itself.
+constexpr const char *kFigure
+    = "Чертеж, Триъгълник ABC с ъгли x при A, 4x+17 градуса при B и 3x+20 градуса при C.";
+
 // Every control a pupil meets at position 0, as a screen reader names it.
 const SpokenControl kTestMode[] = {
     { "Label1(0)", QAccessible::StaticText, "ВЕЛТ по Геометрия - мярка на ъгли", "" },
     { "Command1(0)", QAccessible::Button, "Напред", "" },
     { "Command1(1)", QAccessible::Button, "Назад", "" },
-    { "Text2(0)", QAccessible::EditableText, "Въпрос", "" },
+    { "Text2(0)", QAccessible::EditableText, "Въпрос", kFigure },
     { "Text2(1)", QAccessible::EditableText, "Отговор A", "" },
     { "Text2(2)", QAccessible::EditableText, "Отговор B", "" },
     { "Text2(3)", QAccessible::EditableText, "Отговор C", "" },
     { "Text2(4)", QAccessible::EditableText, "Отговор D", "" },
-    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "" },
-    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "" },
-    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "" },
-    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "" },
+    { "Frame1", QAccessible::Grouping, "Отговори", "" },
+    { "Option1(0)", QAccessible::RadioButton, "Отговор A, 91 градуса 30 минути.", "" },
+    { "Option1(1)", QAccessible::RadioButton, "Отговор B, 87.", "" },
+    { "Option1(2)", QAccessible::RadioButton, "Отговор C, 88 градуса 30 минути.", "" },
+    { "Option1(3)", QAccessible::RadioButton, "Отговор D, никое от тези.", "" },
     { "Label1(4)", QAccessible::StaticText, "Въведен отговор: ", "" },
     { "Picture1", QAccessible::Client, "Няма въведен отговор", "" },
     { "Text2(6)", QAccessible::EditableText, "Фраза с избрания отговор", "" },
@@ -84,8 +90,14 @@ const SpokenControl kTestMode[] = {
     { "Command2(0)", QAccessible::Button, "Оценяване", "" },
     { "Label1(2)", QAccessible::StaticText, "Въведени отговори: 0/21", "" },
     { "Label1(1)", QAccessible::StaticText, "Резултат: ", "" },
-    { "Picture2", QAccessible::Graphic, "Триъгълник ABC с ъгли x при A, 4x+17° при B и 3x+20° при C.", "" },
-    { "Text1(0)", QAccessible::EditableText, "Информация и обяснения", "" },
+    { "Picture2", QAccessible::Graphic, kFigure, "" },
+    // At the start the focus is here: after its first line it says the
+    // title and position 1, which nothing else would say until a key.
+    { "Text1(0)", QAccessible::EditableText, "Информация и обяснения",
+        "ВЕЛТ по Геометрия, мярка на ъгли. Въпрос 1 от 21. Означени са част от ъглите в триъгълника АВС. "
+        "Колко ъгъл ABC? Чертеж, Триъгълник ABC с ъгли x при A, 4x+17 градуса при B и 3x+20 градуса при "
+        "C. Отговор A, 91 градуса 30 минути. Отговор B, 87. Отговор C, 88 градуса 30 минути. Отговор D, "
+        "никое от тези. Няма въведен отговор. Въведени отговори 0 от 21." },
 };
 
 TEST_F(AccessibleWindow, TestModeNamesEveryControlAndTellsNoAnswer)
@@ -101,16 +113,16 @@ TEST_F(AccessibleWindow, WindowNamesEveryKeyOfTheTest)
     QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(frame, nullptr);
     const QString description = frame->text(QAccessible::Description);
-    for (const char *key : { "Tab", "Shift+Tab", "A до E", "А до Д", "стрелките", "Page Down", "Page Up",
+    for (const char *key : { "Tab", "Shift+Tab", "A до E", "А до Д", "Стрелките", "Page Down", "Page Up",
              "Enter", "интервал", "F10", "Alt" })
         EXPECT_TRUE(description.contains(QString::fromUtf8(key))) << key;
 }
 
 // A move is told through a notification that appears with its words,
-// wherever the focus is; the options' group is named by the new question;
-// Evaluate sends the focus to the result, whose name carries the guessing
-// verdict.
-TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFocusesTheResult)
+// wherever the focus is, and goes again, so that a review of the window never
+// reads an old one; Evaluate sends the focus to the result, whose name
+// carries the guessing verdict.
+TEST_F(AccessibleWindow, MovesAreToldAtOnceAndEvaluateFocusesTheResult)
 {
     auto *announcer = window->findChild<Announcer *>();
     ASSERT_NE(announcer, nullptr);
@@ -122,14 +134,8 @@ TEST_F(AccessibleWindow, MovesAreToldAtOnceOptionsNameTheirQuestionAndEvaluateFo
     EXPECT_TRUE(notification->text(QAccessible::Name).startsWith(u"Въпрос 2 от 21. "_s));
     EXPECT_TRUE(announcer->isVisible());
     EXPECT_TRUE(announcer->size().width() <= 1 && announcer->size().height() <= 1);
-
-    // Entering the options names the question they answer, as a group box
-    // would.
-    QAccessibleInterface *group = accessible("Frame1");
-    EXPECT_EQ(group->role(), QAccessible::Grouping);
-    EXPECT_EQ(group->text(QAccessible::Name),
-        u"Въпрос 2 от 21: "_s + window->session().screen().question.simplified());
-    EXPECT_EQ(accessible("Option1(0)")->parent()->object(), group->object());
+    EXPECT_TRUE(QTest::qWaitFor([announcer] { return !announcer->isVisible(); }, 5000));
+    EXPECT_EQ(accessible("Option1(0)")->parent()->object(), accessible("Frame1")->object());
 
     Fixture::click(Fixture::control<QAbstractButton>(*window, u"Command2(0)"_s));
     window->activateWindow();
@@ -157,13 +163,23 @@ TEST_F(AccessibleWindow, EvaluateMovesTheFocusStraightToTheResult)
 // Position 0 answered with A, which is wrong, then evaluated: review opens at
 // position 0.
 const SpokenControl kReview[] = {
-    { "Option1(0)", QAccessible::RadioButton, "Отговор A: 91°30\";", "Избран, грешен отговор" },
-    { "Option1(1)", QAccessible::RadioButton, "Отговор B: 87;", "" },
-    { "Option1(2)", QAccessible::RadioButton, "Отговор C: 88°30\";", "Верен отговор" },
-    { "Option1(3)", QAccessible::RadioButton, "Отговор D: никое от тези;", "" },
+    { "Option1(0)", QAccessible::RadioButton, "Отговор A, 91 градуса 30 минути.", "Избран, грешен отговор" },
+    { "Option1(1)", QAccessible::RadioButton, "Отговор B, 87.", "Нито избран, нито верен отговор" },
+    { "Option1(2)", QAccessible::RadioButton, "Отговор C, 88 градуса 30 минути.", "Верен отговор" },
+    { "Option1(3)", QAccessible::RadioButton, "Отговор D, никое от тези.",
+        "Нито избран, нито верен отговор" },
     { "Picture1", QAccessible::Client, "Грешен отговор", "" },
     { "Shape2(0)", QAccessible::StaticText, "Въведени отговори 1 от 21", "" },
-    { "Label1(1)", QAccessible::StaticText, "Резултат: 0/21 = 0%. Частично!", "" },
+    // The result the focus lands on says the score as it is said aloud, and
+    // then the position review opens at, its worked solution included.
+    { "Label1(1)", QAccessible::StaticText, "Резултат 0 от 21, 0 процента. Частично!",
+        "Въпрос 1 от 21. Означени са част от ъглите в триъгълника АВС. Колко ъгъл ABC? Чертеж, Триъгълник "
+        "ABC с ъгли x при A, 4x+17 градуса при B и 3x+20 градуса при C. Отговор A, 91 градуса 30 минути. "
+        "Избран, грешен отговор. Отговор B, 87. Отговор C, 88 градуса 30 минути. Верен отговор. Отговор D, "
+        "никое от тези. Грешен отговор. Сборът от ъглите на триъгълника ABC е 180 градуса. x + (4x + 17 "
+        "градуса) + (3x + 20 градуса) = 180 градуса. 8x + 37 градуса = 180 градуса. 8x = 143 градуса. x = "
+        "17,875 градуса = 17 градуса 52 минути 30 секунди. ъгъл ABC = 4x + 17 градуса = 71 градуса 30 минути "
+        "+ 17 градуса. ъгъл ABC = 88 градуса 30 минути (отговорът 88 градуса 30 минути)." },
     { "Label1(3)", QAccessible::StaticText, "Частично!", "" },
 };
 
@@ -175,7 +191,9 @@ TEST_F(AccessibleWindow, ReviewSaysWhichOptionIsChosenAndWhichIsRight)
     for (const SpokenControl &row : kReview)
         expectSpoken(accessible(row.control), row);
     EXPECT_EQ(accessible("Option1(0)")->state().checked, 1);
-    EXPECT_EQ(accessible("Option1(0)")->state().disabled, 1);
+    // Read-only, not greyed: a screen reader would say "greyed" of each.
+    EXPECT_EQ(accessible("Option1(0)")->state().readOnly, 1);
+    EXPECT_EQ(accessible("Option1(0)")->state().disabled, 0);
 }
 
 // A bar is read in words, never as a number that a screen reader would give
@@ -248,7 +266,7 @@ TEST_F(AccessibleWindow, OptionsInReviewOfferNoActionButTakeTheFocus)
     option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(run().position(0).chosenOption, std::nullopt);
     EXPECT_EQ(option->state().focusable, 1);
-    EXPECT_EQ(option->state().disabled, 1);
+    EXPECT_EQ(option->state().readOnly, 1);
 }
 
 } // namespace

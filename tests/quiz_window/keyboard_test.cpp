@@ -93,29 +93,43 @@ TEST_P(Keys, ActAsTheClickTheyStandFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Keys,
-    ::testing::Values(KeyRow { "LatinLetter", nullptr, { Qt::Key_B }, 0, 1, "Option1(1)" },
-        KeyRow { "CyrillicLetter", nullptr, { kCyrillicV }, 0, 2, "Option1(2)" },
+    ::testing::Values(
+        // A letter, an arrow or a page leaves the focus on the options'
+        // frame, where the next key chooses, and from where a screen reader
+        // says each change once.
+        KeyRow { "LatinLetter", nullptr, { Qt::Key_B }, 0, 1, "Frame1" },
+        KeyRow { "CyrillicLetter", nullptr, { kCyrillicV }, 0, 2, "Frame1" },
         KeyRow { "LetterOfTheHiddenFifthOption", nullptr, { kCyrillicD }, 0, std::nullopt, "Text1(0)" },
         KeyRow { "LatinLetterOfTheHiddenFifthOption", nullptr, { Qt::Key_E }, 0, std::nullopt, "Text1(0)" },
-        KeyRow { "LetterChosenTwice", nullptr, { kCyrillicB, Qt::Key_B }, 0, 1, "Option1(1)" },
-        KeyRow { "RightArrowFromAnOptionNotChosen", "Option1(0)", { Qt::Key_Right }, 0, 1, "Option1(1)" },
-        KeyRow { "DownArrowAfterALetter", nullptr, { Qt::Key_A, Qt::Key_Down }, 0, 1, "Option1(1)" },
-        KeyRow { "UpArrowChoosesThePrevious", nullptr, { Qt::Key_C, Qt::Key_Up }, 0, 1, "Option1(1)" },
-        KeyRow { "LeftArrowAtTheFirstOption", "Option1(0)", { Qt::Key_Left }, 0, std::nullopt, "Option1(0)" },
+        KeyRow { "LetterChosenTwice", nullptr, { kCyrillicB, Qt::Key_B }, 0, 1, "Frame1" },
+        KeyRow { "RightArrowFromAnOptionNotChosen", "Option1(0)", { Qt::Key_Right }, 0, 1, "Frame1" },
+        KeyRow { "DownArrowAfterALetter", nullptr, { Qt::Key_A, Qt::Key_Down }, 0, 1, "Frame1" },
+        KeyRow { "UpArrowChoosesThePrevious", nullptr, { Qt::Key_C, Qt::Key_Up }, 0, 1, "Frame1" },
         KeyRow {
-            "RightArrowPastTheLastShownOption", nullptr, { Qt::Key_D, Qt::Key_Right }, 0, 3, "Option1(3)" },
+            "LeftArrowAtTheFirstOptionGoesRoundToTheLast", "Option1(0)", { Qt::Key_Left }, 0, 3, "Frame1" },
+        KeyRow { "RightArrowAtTheLastShownOptionGoesRoundToTheFirst", nullptr, { Qt::Key_D, Qt::Key_Right },
+            0, 0, "Frame1" },
+        KeyRow { "DownArrowOnTheFrameWithNothingChosenTakesTheFirst", nullptr,
+            { Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down }, 0, 0, "Frame1" },
+        KeyRow { "UpArrowOnTheFrameWithNothingChosenTakesTheLast", nullptr,
+            { Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Up }, 0, 3, "Frame1" },
+        // Outside the options the arrows are the box's own.
+        KeyRow {
+            "DownArrowInTheInfoBoxChoosesNothing", nullptr, { Qt::Key_Down }, 0, std::nullopt, "Text1(0)" },
         KeyRow { "EnterOnAnOption", "Option1(3)", { Qt::Key_Return }, 0, 3, "Option1(3)" },
         KeyRow { "SpaceOnAnOption", "Option1(2)", { Qt::Key_Space }, 0, 2, "Option1(2)" },
         KeyRow { "EnterOnForward", "Command1(0)", { Qt::Key_Return }, 1, std::nullopt, "Command1(0)" },
         KeyRow { "KeypadEnterOnForward", "Command1(0)", { Qt::Key_Enter }, 1, std::nullopt, "Command1(0)" },
         KeyRow { "SpaceOnForward", "Command1(0)", { Qt::Key_Space }, 1, std::nullopt, "Command1(0)" },
         KeyRow { "PageDownInTheInfoBox", nullptr, { Qt::Key_PageDown, Qt::Key_PageDown }, 2, std::nullopt,
-            "Text1(0)" },
+            "Frame1" },
         KeyRow { "PageUp", nullptr, { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp }, 1, std::nullopt,
-            "Text1(0)" },
+            "Frame1" },
+        KeyRow {
+            "TabFromTheFrameReachesTheFirstOption", nullptr, { Qt::Key_B, Qt::Key_Tab }, 0, 1, "Option1(0)" },
         // The group is exclusive without taking the other options out of the
         // Tab chain.
-        KeyRow { "TabFromAChosenOption", nullptr, { Qt::Key_A, Qt::Key_Tab }, 0, 0, "Option1(1)" }),
+        KeyRow { "TabFromAChosenOption", "Option1(0)", { Qt::Key_Space, Qt::Key_Tab }, 0, 0, "Option1(1)" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(KeysInReview, ChooseNothingAndPageWithTheReviewButtons)

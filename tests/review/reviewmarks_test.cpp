@@ -49,6 +49,7 @@ struct DescriptionRow
     const char *name;
     Mark mark;
     bool chosen;
+    bool positionAnswered;
     const char *description;
 };
 
@@ -59,16 +60,19 @@ class OptionDescription : public ::testing::TestWithParam<DescriptionRow>
 TEST_P(OptionDescription, SaysWhetherChosenRightOrBoth)
 {
     const DescriptionRow &row = GetParam();
-    EXPECT_EQ(ReviewMarks::optionDescription(row.mark, row.chosen).toStdString(), row.description);
+    EXPECT_EQ(ReviewMarks::optionDescription(row.mark, row.chosen, row.positionAnswered).toStdString(),
+        row.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OptionDescription,
-    ::testing::Values(DescriptionRow { "ChosenAndRight", Mark::Right, true, "Избран и верен отговор" },
-        DescriptionRow { "RightOnly", Mark::Right, false, "Верен отговор" },
-        DescriptionRow { "ChosenAndWrong", Mark::Wrong, true, "Избран, грешен отговор" },
-        // An unanswered position marks nothing, so the selected state alone
-        // never makes a description.
-        DescriptionRow { "Unmarked", Mark::None, false, "" }),
+    ::testing::Values(DescriptionRow { "ChosenAndRight", Mark::Right, true, true, "Избран и верен отговор" },
+        DescriptionRow { "RightOnly", Mark::Right, false, true, "Верен отговор" },
+        DescriptionRow { "ChosenAndWrong", Mark::Wrong, true, true, "Избран, грешен отговор" },
+        DescriptionRow {
+            "NeitherBesideAnAnswer", Mark::None, false, true, "Нито избран, нито верен отговор" },
+        // An unanswered position marks nothing, not even the key: saying
+        // "not right" of every option would be false of one.
+        DescriptionRow { "UnmarkedWithoutAnAnswer", Mark::None, false, false, "Не е избран" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // The strip says in words what its colour means, so that red for a wrong
