@@ -72,10 +72,10 @@ struct QuizScreen
     bool verdictShown = false;
     // The result as a screen reader reads it: the verdict shown beside it
     // is a separate label, which the focus on the result would not reach.
+    // When Evaluate sends the focus there, it goes on with the position
+    // review shows first: a screen reader reads no description of a label,
+    // and an announcement would cut the score short.
     QString spokenResult = resultCaption;
-    // Said with the result when Evaluate sends the focus there: the position
-    // review shows first. Empty after the next operation.
-    QString spokenResultDetail;
 
     // Forward and Back of test mode, and of review mode.
     bool testButtonsShown = true;

@@ -86,9 +86,7 @@ void QuizSession::evaluate()
     showGuessVerdict(right);
     showReview();
     m_screen.resultFocused = true;
-    // The focus on the result says what review shows first, as the result's
-    // description: an announcement now would cut the score short.
-    m_screen.spokenResultDetail = spokenPositionText();
+    m_screen.spokenResult = sentences({ m_spokenScore, spokenPositionText() });
 }
 
 void QuizSession::reviewForward()
@@ -124,7 +122,8 @@ void QuizSession::startOperation()
     m_screen.announcement.clear();
     m_screen.resultFocused = false;
     m_screen.spokenInfo.clear();
-    m_screen.spokenResultDetail.clear();
+    if (m_mode == Mode::Review)
+        m_screen.spokenResult = m_spokenScore;
 }
 
 void QuizSession::announcePosition()
@@ -313,7 +312,7 @@ void QuizSession::showGuessVerdict(int right)
         m_run.firstCopyAnswer, m_run.lastCopyAnswer, m_run.answeredCount, m_run.questionCount());
     m_screen.verdictShown = m_settings.guessVerdictShown;
     const int n = m_run.questionCount();
-    m_screen.spokenResult = sentences({ SpokenTexts::result(right, n, Score::percentage(right, n)),
+    m_spokenScore = sentences({ SpokenTexts::result(right, n, Score::percentage(right, n)),
         m_screen.verdictShown ? speakable(m_screen.verdictCaption) : QString() });
 }
 

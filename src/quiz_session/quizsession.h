@@ -71,6 +71,9 @@ private:
     FigureCache m_figures;
     Mode m_mode = Mode::Test;
     QuizScreen m_screen;
+    // The score and verdict in words, which the result says from the
+    // operation after Evaluate on.
+    QString m_spokenScore;
 };
 
 } // namespace Velt

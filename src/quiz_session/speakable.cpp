@@ -63,8 +63,12 @@ const std::array<Rewrite, 9> &rewrites()
         { QRegularExpression(uR"((?<=[\p{L}\p{N}°)])\s*\*\s*(?=[\p{L}\p{N}(]))"_s), u" по "_s },
         { QRegularExpression(uR"((?<=[\p{L}\p{N}°)])\s*/\s*(?=[\p{L}\p{N}(]))"_s), u" върху "_s },
         { QRegularExpression(uR"(\s*\|\|\s*)"_s), u" успоредна на "_s },
+        // A colon that ends a clause is only a pause; one between two terms
+        // is a sign of its own, division or a ratio, which only the reader
+        // can tell apart, and is said by its name.
         { QRegularExpression(uR"(;|(?<=\S):(?=\s))"_s), u","_s },
-        { QRegularExpression(uR"([„“”«»])"_s), QString() },
+        // Quotation marks, but not the «"» of minutes after a number.
+        { QRegularExpression(uR"re([„“”«»]|(?<!\p{N})")re"_s), QString() },
     } };
     return all;
 }

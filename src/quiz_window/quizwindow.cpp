@@ -306,7 +306,6 @@ void QuizWindow::render()
     // The result takes the focus before Evaluate lets it go, or the focus
     // would pass through the next control first and be spoken there.
     setSpokenName(m_resultLabel, screen.spokenResult);
-    setSpokenDescription(m_resultLabel, screen.spokenResultDetail);
     if (screen.resultFocused)
         m_resultLabel->setFocus(Qt::OtherFocusReason);
     m_evaluateButton->setEnabled(screen.evaluateEnabled);

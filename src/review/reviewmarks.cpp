@@ -40,9 +40,9 @@ QString stripDescription(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Right:
-        return u"Верен отговор"_s;
+        return u"Отговорът е верен"_s;
     case Verdict::Wrong:
-        return u"Грешен отговор"_s;
+        return u"Отговорът е грешен"_s;
     case Verdict::Unanswered:
         break;
     }

@@ -36,7 +36,8 @@ std::array<Mark, BankLimits::kMaxAnswers> optionMarks(
 QString optionDescription(Mark mark, bool chosen, bool positionAnswered);
 
 // What the strip's colour means in review, in words for a screen reader:
-// right, wrong or no answer.
+// right, wrong or no answer. A sentence of its own, so that said after the
+// options it is not taken for the mark of the last one.
 QString stripDescription(Verdict verdict);
 
 // What the info box shows: the worked solution of an answered question, each

@@ -1,17 +1,24 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the Orca screen reader says to a pupil who takes the test by keys.
+"""What Orca in Bulgarian says to a blind pupil who takes the whole test by keys.
 
-Builds a small desktop on the display it is given: speech-dispatcher that
-renders into ALSA's null device, openbox so that the window gets the focus
-Orca follows, the accessibility bus, Orca with settings of its own, and then
-velt. It presses keys as a pupil would, one step at a time, prints what Orca
-said to each step and checks it.
+Builds a small desktop on the display it is given: a private bg_BG.UTF-8
+locale (generated with localedef, as a school machine set to Bulgarian has
+it), speech-dispatcher that renders into ALSA's null device with espeak-ng's
+Bulgarian voice, openbox so that the window gets the focus Orca follows, the
+accessibility bus, Orca with settings of its own, and then velt. The pupil
+hears the title and position 1 at the start, answers every position with a
+letter and turns the page with Page Down, once back with Page Up, once by an
+arrow, once the same letter twice; then Tab to Evaluate, the score, the
+verdict and review's first position with its marks and worked solution;
+the menu's Author, and Exit. Every step prints what Orca said and checks it
+against what velt shows; at the end it prints the keys each position took
+and fails above three on average.
 
 Orca's settings (orca/user-settings.conf) turn braille off, as no braille
 display is there to wait for, and key echo off, so that the lines heard are
-the program's and not the pupil's own keys read back. Orca speaks English
-here: role names such as "radio button" are Orca's, the rest is velt's.
+the program's and not the pupil's own keys read back. Role words are
+Orca's own Bulgarian ones («известяване», «радио бутон», «бутон»).
 
 Usage: orca_test.py <velt> <bank.json>
 Run it under dbus-run-session on a display that repeats no held key (-r)
@@ -37,7 +44,7 @@ import sys
 import tempfile
 import time
 
-from velt_e2e import (LETTERS, BUS_LAUNCHER, TITLE, Atspi, Failure, applications, check, flat, text_of,
+from velt_e2e import (LETTERS, BUS_LAUNCHER, TITLE, Atspi, Failure, applications, check, flat, says, text_of,
                       wait_for, walk)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -133,19 +140,27 @@ def private_environment(root):
     session's speech server take part. GSettings stay in memory: the
     accessibility bus records Orca's switching accessibility on there, and
     would otherwise write it into the user's dconf. Orca speaks English
-    whatever the user's language, unless VELT_ORCA_LOCALE names another
-    (bg_BG.UTF-8, generated with localedef into the folder LOCPATH names),
-    for a trial by hand: the checks expect Orca's English role words."""
-    locale = os.environ.get("VELT_ORCA_LOCALE", "C.UTF-8")
-    environment = dict(os.environ, LC_ALL=locale, LANG=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+    whatever the user's language, unless speak_bulgarian() is called."""
+    environment = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        GSETTINGS_BACKEND="memory")
-    for variable in ("QT_QPA_PLATFORM", "LANGUAGE"):
+    for variable in ("QT_QPA_PLATFORM", "LANGUAGE", "LOCPATH"):
         environment.pop(variable, None)
     for variable in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"):
         folder = os.path.join(root, variable.lower())
         os.makedirs(folder, mode=0o700)
         environment[variable] = folder
     return environment
+
+
+def speak_bulgarian(desktop):
+    """Runs the desktop in Bulgarian, as a Bulgarian pupil runs Orca. The
+    machines have no bg_BG.UTF-8 locale, and speech-dispatcher will not
+    start in a locale it cannot set, so one is generated into the desktop's
+    folder from the definitions Debian's locales package carries."""
+    folder = os.path.join(desktop.root, "locale")
+    os.makedirs(folder)
+    subprocess.run(["localedef", "-i", "bg_BG", "-f", "UTF-8", os.path.join(folder, "bg_BG.UTF-8")], check=True)
+    desktop.environment.update(LC_ALL="bg_BG.UTF-8", LANG="bg_BG.UTF-8", LOCPATH=folder)
 
 
 def start_speech_server(environment, root, started):
@@ -255,6 +270,7 @@ class Pupil:
 
     def __init__(self, log):
         self.log = log
+        self.keys = 0
 
     def hear(self, name, since, reached, limit):
         """Prints and returns what Orca said after position `since`, once
@@ -272,6 +288,7 @@ class Pupil:
         heard it go down and velt has acted on it."""
         self.log.read()
         since = len(self.log.text)
+        self.keys += 1
         subprocess.run(["xdotool", "keydown", key], check=True)
         self.log.settle(since, lambda text: PRESSED in text, STEP_LIMIT, HOLD)
         subprocess.run(["xdotool", "keyup", key], check=True)
@@ -368,158 +385,205 @@ class Program:
         return shown
 
 
-def said(text, lines):
-    """Whether Orca said `text` as one of `lines`; runs of blanks do not
-    count, as the ear cannot tell them."""
-    return as_spoken(flat(text)) in [flat(line) for line in lines]
+# Orca's own Bulgarian word before what velt hands it in a notification.
+NOTICE = "известяване "
+# Signs that a voice at Orca's default punctuation level reads aloud
+# without meaning anything to the ear: a colon that ends a clause (one
+# between two terms is division or a ratio), semicolons, quotation marks,
+# slashes, percent signs, hyphens and dashes.
+NOISE = re.compile(r'[;"„“”«»/%]|(?<=\w):(?=\s|$)|\w-\w|\s[-–]\s')
+# Keys a position may take on average: one to hear it whole, one to answer
+# it, and room for the few more a pupil needs now and then.
+KEYS_PER_POSITION = 3
 
 
-def first_line(text):
-    """The first line of a text, as a screen reader reads it when the focus
-    comes into its box."""
-    return flat(text.split("\r\n")[0])
+def check_quiet(text, what):
+    """What velt composed for a screen reader carries no noise."""
+    noise = NOISE.search(text)
+    check(noise is None, "%s carries no sign a voice reads aloud for nothing%s"
+          % (what, "" if noise is None else ": %r in %r" % (noise.group(0), text)))
 
 
-def options_read(heard):
-    """What each Tab of `heard` read of an option: {letter: [lines]} for the
-    Tabs that reached one, and how often each letter was reached."""
-    read, reached = {}, {}
-    for lines in heard:
-        for index, line in enumerate(lines):
-            option = re.match(r"Отговор ([A-E]): ", line)
-            if option:
-                read[option.group(1)] = lines[index:]
-                reached[option.group(1)] = reached.get(option.group(1), 0) + 1
-    return read, reached
+def notice_of(lines, what):
+    """The text of the one notification among `lines`."""
+    notices = [line[len(NOTICE):] for line in lines if line.startswith(NOTICE)]
+    check(len(notices) == 1, "%s is said in one notification" % what)
+    check_quiet(notices[0], what)
+    return notices[0]
 
 
-def check_start(pupil, lines, program):
-    """The window, the keys and the focused box at the start; Down reads
-    the help text on, a line of the text at a time."""
+def check_position(said, program, chosen, answered):
+    """`said` tells the position shown whole: where, the question, the
+    figure's words, every answer by its letter, the letter answered there
+    (`chosen`, or None) and how many positions are answered."""
+    shown, count = program.position()
+    question = program.question()
+    where = "position %d" % shown
+    check(said.startswith("Въпрос %d от %d. " % (shown, count)), "%s says where the pupil is" % where)
+    check(says(question["text"], said), "%s says its question whole" % where)
+    if question.get("figure"):
+        figure = said.find("Чертеж, ")
+        check(figure > 0 and says(question["figureText"], said[figure:]), "%s says its figure's words" % where)
+    for letter, text in program.answers().items():
+        option = said.find("Отговор %s, " % letter)
+        check(option > 0 and says(text, said[option:]), "%s says answer %s with its words" % (where, letter))
+    state = "Въведен отговор %s, " % chosen if chosen else "Няма въведен отговор."
+    check(state in said, "%s says %r" % (where, state))
+    check(said.endswith("Въведени отговори %d от %d." % (answered, count)), "%s says the answered count" % where)
+
+
+def check_start(lines, program, bank):
+    """The window by its caption and keys; the focused box, and after its
+    first line the title and position 1."""
     check(any(TITLE in line for line in lines), "Orca reads the window by its title")
     check(as_spoken(program.description()) in lines, "Orca reads the keys from the window's description")
-    focus = program.focused_name()
-    check(any(line.startswith(focus) for line in lines),
-          "Orca reads the control that has the focus, %r, by its name" % focus)
-    if focus == "Информация и обяснения":
-        help_lines = program.box(focus).split("\r\n")
-        check(said(help_lines[0], lines), "the focused box reads its whole first line")
-        for line in help_lines[1:3]:
-            check(said(line, pupil.step("read on", "Down")),
-                  "Down reads the next line of the help, whole: %r" % flat(line)[:40])
+    check_quiet(program.description(), "the keys")
+    check(any(line.startswith("Информация и обяснения") for line in lines), "the focus starts in the info box")
+    title = bank["settings"][3]
+    start = next((line for line in lines if says(title, line) and "Въпрос 1 от" in line), None)
+    check(start is not None, "the start says the test's title and position 1")
+    check_quiet(start, "the start")
+    check_position(start[start.index("Въпрос 1 от"):], program, None, 0)
 
 
-def choose(pupil, program, pick, chosen):
-    """Chooses an option by its letter, pick(question) telling which of the
-    question shown; Orca must read that option by its letter and answer,
-    and as selected. Notes the position, question and answer in `chosen`."""
-    question = program.question()
-    letter = pick(question)
-    answer = program.answers()[letter]
-    lines = pupil.step("choose " + letter, letter.lower())
-    check(as_spoken("Отговор %s: %s" % (letter, flat(answer))) in lines,
-          "the key %s reads option %s by its answer" % (letter, letter))
-    check("selected radio button" in lines, "option %s is read as selected" % letter)
-    chosen.append((program.position()[0], question, answer, letter))
+class Answer:
+    """What the pupil chose at a position."""
+
+    def __init__(self, letter, text, question):
+        self.letter = letter
+        self.text = text
+        self.question = question
+
+    def right(self):
+        return self.text == self.question["key"]
 
 
-def check_move(pupil, program, key, answered):
-    """Forward or back by a key: Orca must speak the new position, its
-    question and whether it is answered, though the focus stays put."""
-    lines = pupil.step("move", key)
-    shown, count = program.position()
-    expected = as_spoken("notification Въпрос %d от %d. %s %s" % (
-        shown, count, flat(program.question()["text"]),
-        "Има въведен отговор" if answered else "Няма въведен отговор"))
-    check(expected in lines, "%s speaks position %d, its question and %s" % (
-        key, shown, "that it is answered" if answered else "that it is not answered"))
+def choose(pupil, program, key, letter, answered):
+    """Chooses by `key` (a letter or an arrow) and hears it confirmed: the
+    letter, the answer's words and the answered count."""
+    answer = Answer(letter, program.answers()[letter], program.question())
+    said = notice_of(pupil.step("choose " + letter, key), "choosing %s by %s" % (letter, key))
+    check(said.startswith("Въведен отговор %s, " % letter) and says(answer.text, said),
+          "%s confirms answer %s with its words" % (key, letter))
+    check(said.endswith("Въведени отговори %d от %d." % (answered, program.position()[1])),
+          "the confirmation says the answered count")
+    return answer
+
+
+def turn(pupil, program, key, chosen):
+    """Page Down or Page Up: the new position is said whole."""
+    said = notice_of(pupil.step("turn", key), key)
+    answer = chosen.get(program.position()[0])
+    check_position(said, program, answer.letter if answer else None, len(chosen))
+
+
+def answer_every_position(pupil, program):
+    """Answers every position by its letter and turns the page, with a few
+    other ways in between; gives the answers by position and the keys each
+    position took."""
+    count = program.position()[1]
+    chosen, keys = {}, {}
+    for position in range(1, count + 1):
+        before = pupil.keys
+        answers = program.answers()
+        letter = next(letter for letter, text in answers.items() if text == program.question()["key"])
+        if position % 5 == 0:
+            # A wrong answer now and then, for the score and review to tell.
+            letter = next(other for other in answers if other != letter)
+        if position == 2:
+            # Twice, the second time on the option already chosen.
+            choose(pupil, program, letter.lower(), letter, len(chosen) + 1)
+        if position == 3:
+            # With nothing chosen, Down on the answers' frame takes the first.
+            choose(pupil, program, "Down", "A", len(chosen) + 1)
+        chosen[position] = choose(pupil, program, letter.lower(), letter, len(chosen) + 1)
+        if position == 5:
+            turn(pupil, program, "Prior", chosen)
+            turn(pupil, program, "Next", chosen)
+        if position < count:
+            turn(pupil, program, "Next", chosen)
+        keys[position] = pupil.keys - before
+    return chosen, keys
+
+
+def expected_verdict(chosen):
+    """The guessing verdict as said: the question asked twice answered
+    alike or not."""
+    by_question = {}
+    for answer in chosen.values():
+        by_question.setdefault(flat(answer.question["text"]), []).append(answer.text)
+    twice = [texts for texts in by_question.values() if len(texts) == 2]
+    check(len(twice) == 1, "one question is asked twice")
+    return "Проверка, Да." if twice[0][0] == twice[0][1] else "Вероятно!"
+
+
+def evaluate(pupil, program, chosen):
+    """Tab to Evaluate and press it: the focus on the result says the score
+    as a Bulgarian says it, the verdict, and review's first position with
+    its marks and worked solution. Gives the keys it took."""
+    before = pupil.keys
+    heard = pupil.tabs("tab to Evaluate", lambda lines: any(line.startswith("Оценяване бутон") for line in lines))
+    options = [line for lines in heard for line in lines if re.match(r"Отговор [A-E], ", line)]
+    check(len(options) == len(program.answers()), "Tab from the answers' frame meets each option once")
+    for line in options:
+        check_quiet(line, "an option's name")
+    check(any("радио бутон" in line for lines in heard for line in lines), "Orca calls an option «радио бутон»")
+    lines = pupil.step("evaluate", "Return")
+    count = program.position()[1]
+    right = sum(1 for answer in chosen.values() if answer.right())
+    score = "Резултат %d от %d, %d процента. %s " % (right, count, 100 * right // count, expected_verdict(chosen))
+    result = next((line for line in lines if line.startswith(score)), None)
+    check(result is not None, "Evaluate speaks %r first" % score)
+    result = result[:result.rindex(" етикет")] if " етикет" in result else result
+    check_quiet(result, "the result")
+    review = result[len(score):]
+    first = chosen[1]
+    check(review.startswith("Въпрос 1 от %d. " % count) and says(first.question["text"], review),
+          "the result goes on with review's first position")
+    mark = "Избран и верен отговор." if first.right() else "Избран, грешен отговор."
+    check("Отговор %s, " % first.letter in review and mark in review, "review marks answer %s: %r" % (first.letter, mark))
+    if not first.right():
+        check("Верен отговор." in review, "review names the right answer")
+    verdict = "Отговорът е верен." if first.right() else "Отговорът е грешен."
+    check(verdict in review, "review says %r" % verdict)
+    solution = program.box("Информация и обяснения")
+    check(says(solution, review), "review's worked solution is said")
+    return pupil.keys - before
 
 
 def check_author(pupil, program):
     """F10 opens the menu as Alt does; its Author is spoken when chosen."""
-    check("Изход." in pupil.step("menu", "F10"), "F10 opens the menu at 'Изход'")
-    check("Автор." in pupil.step("menu", "Right"), "Right reaches 'Автор'")
-    lines = pupil.step("author", "Return")
-    message = flat(program.box("Информация и обяснения"))
-    check(as_spoken("notification " + message) in lines, "Author's message is spoken: %r" % message)
+    check(any(line.startswith("Изход") for line in pupil.step("menu", "F10")), "F10 opens the menu at 'Изход'")
+    check(any(line.startswith("Автор") for line in pupil.step("menu", "Right")), "Right reaches 'Автор'")
+    said = notice_of(pupil.step("author", "Return"), "Author")
+    check(flat(said) == as_spoken(flat(program.box("Информация и обяснения"))), "Author's message is spoken")
 
 
-def check_evaluate(pupil, program, chosen):
-    """Evaluate speaks the score and the verdict first, and no bare
-    percentage that could be taken for the score."""
-    def on_evaluate(lines):
-        return any(line.startswith("Оценяване push button") for line in lines)
-
-    heard = pupil.tabs("tab to Evaluate", on_evaluate)
-    check(on_evaluate(heard[-1]), "Tab reaches the button 'Оценяване'")
-    _, reached = options_read(heard)
-    check(all(times == 1 for times in reached.values()) and not any(
-        re.match(r"Отговор [A-E] read only text", line) for lines in heard for line in lines),
-        "Tab meets each answer once, as an option")
-    lines = pupil.step("evaluate", "Return")
-    count = program.position()[1]
-    right = sum(1 for _, question, answer, _ in chosen if answer == question["key"])
-    result = "Резултат: %d/%d = %d%%" % (right, count, 100 * right // count)
-    guessing = int(program.bank["settings"][2].strip()[-1])
-    if guessing > 0:
-        # Fewer answers than positions: the verdict can only be this one.
-        result += ". Частично!"
-    check(lines and lines[0].startswith(result + " label"), "Evaluate speaks %r first" % result)
-    check(not any(re.fullmatch(r"\d+ percent\.?", line) for line in lines),
-          "Evaluate speaks no bare percentage")
+def check_bulgarian_voice(root):
+    """speech-dispatcher was asked for the Bulgarian voice."""
+    with open(os.path.join(root, "speechd-log", "speech-dispatcher.log"), errors="replace") as log:
+        check("SET self LANGUAGE bg" in log.read(), "speech-dispatcher speaks with the Bulgarian voice")
 
 
-def check_review(pupil, program, chosen):
-    """Walks review by Tab, once round: the question of position 1 read
-    whole, its options in their group, each with its answer and mark."""
-    position, question, answer, letter = chosen[0]
-    check(program.position()[0] == position, "review opens at position %d" % position)
-    answers = program.answers()
-    heard = pupil.tabs("tab in review", lambda lines: False)
-    spoken = [line for lines in heard for line in lines]
-    check(said(first_line(question["text"]), spoken), "Tab in review reads the question whole")
-    count = program.position()[1]
-    check(any(line.startswith("Въпрос %d от %d: %s" % (position, count, flat(question["text"])))
-              for line in spoken), "entering the options names their position and question")
-    read, reached = options_read(heard[:-1])
-    check(sorted(read) == sorted(answers) and all(times == 1 for times in reached.values()),
-          "Tab in review reaches each option once")
-    key = next(option for option, text in answers.items() if text == question["key"])
-    for option in answers:
-        lines = read[option]
-        check(lines[0] == as_spoken("Отговор %s: %s" % (option, flat(answers[option]))),
-              "review reads option %s by its answer" % option)
-        if option == letter:
-            mark = "Избран и верен отговор." if option == key else "Избран, грешен отговор."
-        elif option == key:
-            mark = "Верен отговор."
-        else:
-            mark = None
-        marks = [line for line in lines[1:] if line.endswith(" отговор.")]
-        check(marks == ([mark] if mark else []), "review marks option %s as %r" % (option, mark))
-
-
-def walk_through(pupil, program):
-    """The pupil's session: three answers with moves between them, the
-    menu's Author, Evaluate, review of the first answer, and Exit."""
-    chosen = []
-    # Every question has at least two answers; a teacher's may have fewer
-    # than three, so the middle choice is the question's last.
-    choose(pupil, program, lambda question: "B", chosen)
-    check_move(pupil, program, "Next", answered=False)
-    choose(pupil, program, lambda question: LETTERS[len(question["answers"]) - 1], chosen)
-    check_move(pupil, program, "Next", answered=False)
-    choose(pupil, program, lambda question: "A", chosen)
-    check_move(pupil, program, "Prior", answered=True)
+def take_the_test(velt, bank, desktop):
+    """The pupil's whole session, and the keys it took."""
+    pupil = Pupil(desktop.log)
+    since = len(desktop.log.text)
+    program = Program(start_program(velt, desktop.environment, desktop.started, desktop.manager), bank)
+    check_start(pupil.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT), program, bank)
+    chosen, keys = answer_every_position(pupil, program)
+    keys["Оценяване"] = evaluate(pupil, program, chosen)
     check_author(pupil, program)
-    check_evaluate(pupil, program, chosen)
-    check_review(pupil, program, chosen)
-    check("Изход." in pupil.step("menu", "alt"), "Alt opens the menu at 'Изход'")
+    check(any(line.startswith("Изход") for line in pupil.step("menu", "alt")), "Alt opens the menu at 'Изход'")
     pupil.step("exit", "Return")
     process = program.process
     wait_for("velt to end", lambda: process.poll() is not None, STEP_LIMIT)
     check(process.returncode == 0, "Exit ends velt with status 0")
-
+    check_bulgarian_voice(desktop.root)
+    print("keys per position: " + ", ".join("%s: %d" % (position, count) for position, count in keys.items()))
+    average = sum(keys.values()) / len(chosen)
+    check(average <= KEYS_PER_POSITION, "%.2f keys a position on average, Evaluate included, at most %d"
+          % (average, KEYS_PER_POSITION))
 
 class Desktop:
     """What an Orca test runs in: its own folder and environment, the
@@ -567,16 +631,8 @@ def main():
     velt, bank_path = sys.argv[1], sys.argv[2]
     with open(bank_path, encoding="utf-8") as file:
         bank = json.load(file)
-
-    def take_the_test(desktop):
-        pupil = Pupil(desktop.log)
-        since = len(desktop.log.text)
-        program = Program(start_program(velt, desktop.environment, desktop.started, desktop.manager), bank)
-        lines = pupil.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT)
-        check_start(pupil, lines, program)
-        walk_through(pupil, program)
-
-    return run_with_orca("velt-orca-", "Orca's reading passed", take_the_test)
+    return run_with_orca("velt-orca-", "Orca's reading passed",
+                         lambda desktop: take_the_test(velt, bank, desktop), speak_bulgarian)
 
 
 if __name__ == "__main__":

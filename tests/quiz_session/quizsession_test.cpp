@@ -483,14 +483,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpokenScreen,
                 s.answer(2);
                 s.evaluate();
             },
-            "Верен отговор", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { o, o, V, o },
+            "Отговорът е верен", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { o, o, V, o },
             { kNeither, kNeither, "Избран и верен отговор", kNeither } },
         SpokenRow { "ReviewOfAWrongAnswer",
             [](QuizSession &s) {
                 s.answer(0);
                 s.evaluate();
             },
-            "Грешен отговор", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { X, o, V, o },
+            "Отговорът е грешен", "Въпрос 1 от 21", "Въведени отговори 1 от 21", { X, o, V, o },
             { "Избран, грешен отговор", kNeither, "Верен отговор", kNeither } },
         SpokenRow { "ReviewOfAnUnansweredPosition", [](QuizSession &s) { s.evaluate(); },
             "Няма въведен отговор", "Въпрос 1 от 21", "Въведени отговори 0 от 21", { o, o, o, o },
@@ -871,9 +871,15 @@ TEST_P(GuessingCheckSetting, DecidesTheCopyAndTheLabel)
     session->evaluate();
     EXPECT_EQ(screen().verdictShown, GetParam().shown);
     EXPECT_EQ(screen().verdictCaption, u"Частично!"_s);
-    // The focus on the result reads the verdict only when it is shown.
-    const QString result = u"Резултат 0 от %1, 0 процента."_s.arg(GetParam().n);
-    EXPECT_EQ(screen().spokenResult, GetParam().shown ? result + u" Частично!"_s : result);
+    // The focus on the result reads the verdict only when it is shown, and
+    // at first goes on with the position review opens at.
+    QString result = u"Резултат 0 от %1, 0 процента."_s.arg(GetParam().n);
+    if (GetParam().shown)
+        result += u" Частично!"_s;
+    EXPECT_TRUE(screen().spokenResult.startsWith(result + u" Въпрос 1 от "_s))
+        << screen().spokenResult.toStdString();
+    session->answer(0);
+    EXPECT_EQ(screen().spokenResult, result);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GuessingCheckSetting,

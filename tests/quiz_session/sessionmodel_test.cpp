@@ -197,8 +197,8 @@ void expectAgrees(const QuizSession &session, const Model &model)
     // whether there is an answer, in review whether it is right.
     const QString spokenStrip = !c ? u"Няма въведен отговор"_s
         : !model.review            ? u"Има въведен отговор"_s
-        : isRight                  ? u"Верен отговор"_s
-                                   : u"Грешен отговор"_s;
+        : isRight                  ? u"Отговорът е верен"_s
+                                   : u"Отговорът е грешен"_s;
     EXPECT_EQ(screen.spokenStrip, spokenStrip);
     EXPECT_EQ(screen.spokenPosition, u"Въпрос %1 от %2"_s.arg(pos + 1).arg(model.n));
     EXPECT_EQ(screen.spokenAnswered, u"Въведени отговори %1 от %2"_s.arg(model.answered()).arg(model.n));

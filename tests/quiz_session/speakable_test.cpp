@@ -49,11 +49,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, Speakable,
         SpeakableRow { "Fraction", "2a + a/2 = 90°", "2a + a върху 2 = 90 градуса." },
         SpeakableRow { "Parallel", "DE || BC", "DE успоредна на BC." },
         SpeakableRow { "ColonAfterAWord", "равни: ъгъл BAC", "равни, ъгъл BAC." },
-        // A colon between spaced terms is a sign of its own: division or a
-        // ratio, which only the reader can tell apart.
-        SpeakableRow { "ColonBetweenNumbersStays", "60° : 2 = 30°", "60 градуса : 2 = 30 градуса." },
+        // A colon between terms is a sign of its own: division or a ratio,
+        // which only the reader can tell apart.
+        SpeakableRow { "SpacedColonBetweenTermsStays", "60° : 2 = 30°", "60 градуса : 2 = 30 градуса." },
+        SpeakableRow { "RatioStays", "ABC:BAC:ACB?", "ABC:BAC:ACB?" },
+        SpeakableRow {
+            "UnspacedColonBetweenDigitsStays", "Отношението е 01:02:03.", "Отношението е 01:02:03." },
         SpeakableRow {
             "Quotes", "„при 30° триъгълникът е тъпоъгълен“", "при 30 градуса триъгълникът е тъпоъгълен." },
+        SpeakableRow {
+            "StraightQuotes", "твърдението \"BL > BC\" не е вярно", "твърдението BL > BC не е вярно." },
         SpeakableRow {
             "LinesBecomeSentences", "Първи ред\r\nвтори ред;\r\n\r\nтрети.", "Първи ред. втори ред. трети." },
         SpeakableRow { "Empty", " \r\n ", "" }),

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, OptionDescription,
 // answer is not heard as "answered".
 TEST(ReviewStrip, SaysRightWrongOrNoAnswer)
 {
-    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Right), u"Верен отговор"_s);
-    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Wrong), u"Грешен отговор"_s);
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Right), u"Отговорът е верен"_s);
+    EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Wrong), u"Отговорът е грешен"_s);
     EXPECT_EQ(ReviewMarks::stripDescription(Verdict::Unanswered), u"Няма въведен отговор"_s);
 }
 
