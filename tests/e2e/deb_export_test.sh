@@ -157,26 +157,4 @@ echo "installed into $root: $(dpkg --root="$root" -s "$program" | grep '^Version
 # The installed program, with the test's folder gone.
 mv "$work/test" "$work/test-away"
 installed=$root/usr/bin/$program
-ASAN_OPTIONS=$untracedLeaks strace -f -qq -e signal=none -e trace=open,openat,openat2 -o "$work/trace" \
-  "$installed" &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-e2e ready >/dev/null || fail "the installed program showed no window"
-e2e shown "$title" --role label || fail "the title label does not show «$title»"
-question=$(e2e text Въпрос --role text | /usr/bin/python3 -c 'import sys; print(" ".join(sys.stdin.read().split()))')
-grep -qxF -- "$question" "$work/questions" || fail "the first question is none of the test's: «$question»"
-echo "first question: $question"
-e2e answer A evaluate || fail "the pupil could not answer and evaluate"
-e2e shown "Резултат * от 21, * процента*" --role label || fail "Evaluate gave no result"
-e2e exit || fail "no Exit in the menu"
-waitForEnd $pid 50
-status=$?
-trap - EXIT
-[ $status -eq 0 ] || fail "the installed program ended with status $status"
-
-opened=$(grep -c 'open' "$work/trace")
-[ "$opened" -gt 0 ] || fail "strace saw no file opened: nothing was traced"
-if grep -F -e bank.json -e .jpg -e .pixels -e "$work/test" -e "$shipped" "$work/trace"; then
-  fail "the installed program opened the files above"
-fi
-echo "files opened while it ran: $opened, none of a test"
+tracedPupilRun "$installed" "the installed program" "$title" "$work/questions" "$work/test" "$shipped"

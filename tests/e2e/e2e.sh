@@ -67,3 +67,38 @@ waitForEnd() {
   fi
   wait "$pid"
 }
+
+# A pupil's run of an exported or installed `program` (named `what` in the
+# messages) under strace, its test's folder `folder` moved away by the
+# caller: the window shows `title` and a question listed in the file
+# `questions`, takes an answer and Evaluate, ends through Exit with status 0,
+# and opens no file of a test (a bank, a figure, `folder` or the shipped
+# folder `shipped`). Calls the caller's fail on the first thing amiss.
+tracedPupilRun() {
+  local program=$1 what=$2 title=$3 questions=$4 folder=$5 shipped=$6
+  local trace pid status opened question
+  trace=$(mktemp)
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -qq -e signal=none -e trace=open,openat,openat2 -o "$trace" "$program" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null' EXIT
+  e2e ready >/dev/null || fail "$what showed no window"
+  e2e shown "$title" --role label || fail "the title label does not show «$title»"
+  question=$(e2e text Въпрос --role text | /usr/bin/python3 -c 'import sys; print(" ".join(sys.stdin.read().split()))')
+  grep -qxF -- "$question" "$questions" || fail "the first question is none of the test's: «$question»"
+  echo "first question: $question"
+  e2e answer A evaluate || fail "the pupil could not answer and evaluate"
+  e2e shown "Резултат * от 21, * процента*" --role label || fail "Evaluate gave no result"
+  e2e exit || fail "no Exit in the menu"
+  waitForEnd $pid 50
+  status=$?
+  trap - EXIT
+  [ $status -eq 0 ] || fail "$what ended with status $status"
+  opened=$(grep -c 'open' "$trace")
+  [ "$opened" -gt 0 ] || fail "strace saw no file opened: nothing was traced"
+  if grep -F -e bank.json -e .jpg -e .pixels -e "$folder" -e "$shipped" "$trace"; then
+    fail "$what opened the files above"
+  fi
+  rm -f "$trace"
+  echo "files opened while it ran: $opened, none of a test"
+}

@@ -74,29 +74,7 @@ echo "exported in $(( ($(date +%s%N) - start) / 1000000 )) ms, traced: $(stat -c
 [ -x "$work/pupil" ] || fail "the exported program is not executable"
 mv "$work/test" "$work/test-away"
 
-ASAN_OPTIONS=$untracedLeaks strace -f -qq -e signal=none -e trace=open,openat,openat2 -o "$work/trace" \
-  "$work/pupil" &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-e2e ready >/dev/null || fail "the exported program showed no window"
-e2e shown "$title" --role label || fail "the title label does not show «$title»"
-question=$(e2e text Въпрос --role text | /usr/bin/python3 -c 'import sys; print(" ".join(sys.stdin.read().split()))')
-grep -qxF -- "$question" "$work/questions" || fail "the first question is none of the test's: «$question»"
-echo "first question: $question"
-e2e answer A evaluate || fail "the pupil could not answer and evaluate"
-e2e shown "Резултат * от 21, * процента*" --role label || fail "Evaluate gave no result"
-e2e exit || fail "no Exit in the menu"
-waitForEnd $pid 50
-status=$?
-trap - EXIT
-[ $status -eq 0 ] || fail "the exported program ended with status $status"
-
-opened=$(grep -c 'open' "$work/trace")
-[ "$opened" -gt 0 ] || fail "strace saw no file opened: nothing was traced"
-if grep -F -e bank.json -e .jpg -e .pixels -e "$work/test" -e "$shipped" "$work/trace"; then
-  fail "the exported program opened the files above"
-fi
-echo "files opened while it ran: $opened, none of a test"
+tracedPupilRun "$work/pupil" "the exported program" "$title" "$work/questions" "$work/test" "$shipped"
 
 # The refused starts: the message box "ВЕЛТ" shows, the quiz never does, and
 # closing the box ends the program with status 1 and the fault on stderr.
