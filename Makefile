@@ -56,8 +56,17 @@ build: deps $(BUILD_DIR)/build.ninja
 run: build
 	@scripts/run-velt $(BUILD_DIR)/src/velt
 
+# The suite without the tests labelled slow, which configure, build, package
+# or install a project of their own or take more than some ten seconds
+# (`ctest -N -L slow` lists them): the one to run after every change.
+# `make test-all`, and `make check` with it, runs them too.
+CTEST = ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
+	cd $(BUILD_DIR) && $(CTEST) --label-exclude '^slow$$'
+
+.PHONY: test-all
+test-all: build
+	cd $(BUILD_DIR) && $(CTEST)
 
 # The suite, clang-tidy, the sanitizer suite, the fuzz run and a teacher's
 # bank, each quiet unless it fails, then a table of the parts and their times.
@@ -83,7 +92,7 @@ $(SANITIZE_DIR)/build.ninja: | deps
 
 test-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(CTEST)
 
 # The program and every test that runs it, built with the small bank in
 # tests/e2e/teacher_bank/ in a folder of its own.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velt-editor: the teacher's editor. Without arguments it opens its window
 // on a new test, with a folder on the test in it; an option runs the
-// command line, which makes a pupil's program of a test folder.
+// command line, which makes a pupil's program of a test folder or puts the
+// test on paper.
+#include "editor_model/papercommand.h"
 #include "editor_window/editorstart.h"
 #include "pupil_export/editorcommand.h"
 #include "quiz_session/windowfont.h"
@@ -23,5 +25,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     installWindowFont();
+    if (isPaperCommand(QCoreApplication::arguments()))
+        return runPaperCommand(QCoreApplication::arguments());
     return runEditorCommand(QCoreApplication::arguments());
 }

@@ -82,18 +82,22 @@ EditorDocument documentFromBank(const BankFile &bank)
 {
     EditorDocument document { bank.settings, bank.note, {} };
     document.questions.reserve(bank.questions.size());
-    for (const BankQuestion &read : bank.questions) {
-        EditorQuestion question;
-        question.text = read.text;
-        question.answers = read.answers;
-        question.unmatchedKey = read.key;
-        settleKey(question);
-        question.figure.fileName = read.figureFile;
-        question.figureText = read.figureText;
-        question.explanation = read.explanation;
-        document.questions.push_back(std::move(question));
-    }
+    for (const BankQuestion &read : bank.questions)
+        document.questions.push_back(editorQuestion(read));
     return document;
+}
+
+EditorQuestion editorQuestion(const BankQuestion &read)
+{
+    EditorQuestion question;
+    question.text = read.text;
+    question.answers = read.answers;
+    question.unmatchedKey = read.key;
+    settleKey(question);
+    question.figure.fileName = read.figureFile;
+    question.figureText = read.figureText;
+    question.explanation = read.explanation;
+    return question;
 }
 
 BankQuestion bankQuestion(const EditorQuestion &edited)

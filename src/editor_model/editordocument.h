@@ -106,6 +106,9 @@ EditorDocument documentFromBank(const BankFile &bank);
 // answer, an unmatched key as it was read.
 BankFile bankFromDocument(const EditorDocument &document);
 BankQuestion bankQuestion(const EditorQuestion &question);
+// A question as bank.json gives it; its figure's bytes are left to the
+// caller, who reads them from the folder or makes them of a picture.
+EditorQuestion editorQuestion(const BankQuestion &question);
 
 // Takes an unmatched key as the key when an answer has come to match it,
 // and forgets it once a key is chosen.

@@ -132,14 +132,19 @@ QString FigureImport::report() const
 
 FigureImport importFigureFile(const QString &path)
 {
-    FigureImport import;
     const QString name = quotedName(QFileInfo(path).fileName());
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        FigureImport import;
         import.fault = u"Файлът %1 липсва или не може да се прочете."_s.arg(name);
         return import;
     }
-    const QByteArray source = readBounded(file, file.size(), FigureImportLimits::kMaxBytes);
+    return importFigureBytes(readBounded(file, file.size(), FigureImportLimits::kMaxBytes), name);
+}
+
+FigureImport importFigureBytes(const QByteArray &source, const QString &name)
+{
+    FigureImport import;
     if (source.size() > FigureImportLimits::kMaxBytes) {
         import.fault = u"Файлът %1 е по-голям от %2 MB: толкова голям файл не е чертеж."_s.arg(name).arg(
             FigureImportLimits::kMaxMegabytes);

@@ -45,6 +45,10 @@ constexpr qint64 kMaxPoints = 40'000'000;
 // to a second compression. The file name is left to the caller.
 FigureImport importFigureFile(const QString &path);
 
+// The same for a picture another program's file carried inside it, named in
+// the messages by `name`, quoted («„chart.png“»).
+FigureImport importFigureBytes(const QByteArray &source, const QString &name);
+
 // A file name for a figure brought in from `sourcePath`: the Latin letters,
 // digits, "-" and "_" of its name ("figure" when none is left), then ".jpg",
 // numbered "-2", "-3" … until it differs from each of `taken`, case aside,

@@ -5,6 +5,7 @@
 #include "bank/banklimits.h"
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
+#include "bank/messagequote.h"
 #include "editor_model/editorchecks.h"
 #include "editor_model/messagecap.h"
 #include "editor_model/openinglimits.h"
@@ -89,6 +90,15 @@ void giveFreeName(EditorFigure &figure, QStringList &taken)
 {
     figure.fileName = freeFigureName(figure.fileName, taken);
     taken << figure.fileName;
+}
+
+// A question of another program's file, as the teacher finds it there: the
+// start of its text.
+QString textStart(const QString &text)
+{
+    constexpr qsizetype kShown = 40;
+    const QString line = text.section(u'\n', 0, 0).simplified();
+    return line.size() > kShown ? line.left(kShown).trimmed() + u'…' : line;
 }
 
 // A question as an undo step names it: "Текст на въпрос №3".
@@ -378,6 +388,38 @@ bool EditorModel::pasteQuestions(int at, const QMimeData &mime)
     const QString step = at == last ? u"Поставяне на %1"_s.arg(number(at))
                                     : u"Поставяне на въпроси №%1–%2"_s.arg(at + 1).arg(last + 1);
     return insertQuestions(at, *pasted, step, shownBeforeInsertion(questionCount(), at));
+}
+
+std::optional<EditorModel::QuestionsBrought> EditorModel::bringInQuestions(
+    int at, const std::vector<BankQuestion> &questions)
+{
+    if (at < 0 || at > questionCount())
+        return std::nullopt;
+    QuestionsBrought brought;
+    std::vector<EditorQuestion> taken;
+    QStringList names = figureNamesInUse();
+    for (const BankQuestion &read : questions) {
+        EditorQuestion question = editorQuestion(read);
+        if (!read.figureFile.isEmpty()) {
+            const FigureImport figure = importFigureBytes(read.figureBytes, quotedName(read.figureFile));
+            if (!figure.taken()) {
+                brought.refused << u"„%1“: %2"_s.arg(textStart(read.text), figure.fault);
+                continue;
+            }
+            question.figure = { freeFigureName(read.figureFile, names), figure.bytes, QString() };
+            names << question.figure.fileName;
+        }
+        taken.push_back(std::move(question));
+    }
+    brought.added = static_cast<int>(taken.size());
+    if (taken.empty())
+        return brought;
+    const int last = at + brought.added - 1;
+    const QString step = at == last ? u"Внасяне на %1"_s.arg(number(at))
+                                    : u"Внасяне на въпроси №%1–%2"_s.arg(at + 1).arg(last + 1);
+    if (!insertQuestions(at, taken, step, shownBeforeInsertion(questionCount(), at)))
+        return std::nullopt;
+    return brought;
 }
 
 bool EditorModel::setQuestionText(int q, const QString &text)

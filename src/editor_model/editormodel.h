@@ -135,6 +135,20 @@ public:
     // them (questionsMimeData); nothing when an index is out of range or
     // none is given.
     std::unique_ptr<QMimeData> copyQuestions(const QList<int> &questions) const;
+
+    // What came of questions brought in from another program's file.
+    struct QuestionsBrought
+    {
+        int added = 0;
+        // The questions whose picture could not be made a figure, each
+        // named by its text's start, with why.
+        QStringList refused;
+    };
+    // Brings in questions read from another program's file (a question's
+    // figureBytes being the picture that file carried) at `at`, as one step
+    // that Undo takes back, each picture made a figure as importFigure
+    // makes one. Nothing, when the test has no room for all that can come.
+    std::optional<QuestionsBrought> bringInQuestions(int at, const std::vector<BankQuestion> &questions);
     // The questions that mime data carries (questionsFromMimeData) at index
     // `at`, 0 to questionCount(), as one step. Each figure gets a name that
     // this test does not use, and the fault its bytes have; one that came

@@ -2,18 +2,23 @@
 #include "editor_window/editorwindow.h"
 
 #include "bank/banklimits.h"
+#include "bank/questionbank.h"
 #include "editor_model/questionclipboard.h"
 #include "editor_model/recenttests.h"
 #include "editor_window/draftexport.h"
 #include "editor_window/fieldwidgets.h"
 #include "editor_window/messagelistbox.h"
+#include "editor_window/paperoptionsdialog.h"
 #include "editor_window/previewwindow.h"
 #include "editor_window/questionlistmodel.h"
 #include "editor_window/questionpage.h"
 #include "editor_window/testpage.h"
+#include "paper/paper.h"
+#include "paper/paperpdf.h"
 #include "pupil_export/editorcommand.h"
 #include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
+#include "run/randomsource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +35,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -164,6 +171,9 @@ void EditorWindow::createActions()
         = action(u"Направи &програма за ученика…"_s, QKeySequence(Qt::CTRL | Qt::Key_E), u"exportProgram"_s);
     m_exportPackageAction = action(u"Направи пак&ет за инсталиране (.deb)…"_s,
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), u"exportPackage"_s);
+    m_printAction = action(u"Пе&чат…"_s, QKeySequence::Print, u"printTest"_s);
+    m_pdfAction
+        = action(u"Запази като P&DF…"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), u"savePdf"_s);
     m_exitAction = action(u"&Изход"_s, QKeySequence::Quit, u"exit"_s);
     m_previewAction = action(u"&Преглед като ученик"_s, QKeySequence(Qt::Key_F5), u"preview"_s);
     m_previewAction->setStatusTip(u"Показва теста в прозореца на ученика, както е в редактора."_s);
@@ -193,8 +203,12 @@ void EditorWindow::createActions()
     connect(m_exportPackageAction, &QAction::triggered, this, &EditorWindow::exportPackageWithDialog);
     // A greyed command takes no key, and a teacher who presses it would hear
     // nothing: while the exports are greyed their keys say why instead.
+    connect(m_printAction, &QAction::triggered, this, &EditorWindow::printWithDialog);
+    connect(m_pdfAction, &QAction::triggered, this, &EditorWindow::savePdfWithDialog);
     for (const auto &[exportAction, run] : { std::pair { m_exportAction, &EditorWindow::exportWithDialog },
-             std::pair { m_exportPackageAction, &EditorWindow::exportPackageWithDialog } }) {
+             std::pair { m_exportPackageAction, &EditorWindow::exportPackageWithDialog },
+             std::pair { m_printAction, &EditorWindow::printWithDialog },
+             std::pair { m_pdfAction, &EditorWindow::savePdfWithDialog } }) {
         auto *refusedKey = new QShortcut(exportAction->shortcut(), this);
         refusedKey->setEnabled(false);
         connect(refusedKey, &QShortcut::activated, this, run);
@@ -218,6 +232,8 @@ void EditorWindow::createMenus()
     file->addActions({ m_saveAction, m_saveAsAction });
     file->addSeparator();
     file->addActions({ m_exportAction, m_exportPackageAction });
+    file->addSeparator();
+    file->addActions({ m_printAction, m_pdfAction });
     file->addSeparator();
     file->addAction(m_exitAction);
     // A disabled export says why in its tool tip.
@@ -369,6 +385,9 @@ void EditorWindow::refreshChecks()
     explain(m_exportAction, u"Прави една програма за ученика, която носи теста в себе си."_s);
     explain(m_exportPackageAction,
         u"Прави пакет на Debian с програмата за ученика, който се инсталира до ВЕЛТ и до другите тестове."_s);
+    explain(m_printAction,
+        u"Отпечатва теста на листове за учениците, в един до четири варианта, с ключа и решенията."_s);
+    explain(m_pdfAction, u"Записва листовете на теста като PDF."_s);
     m_summary->setToolTip(m_model.canExport() ? QString() : refusal);
 }
 
@@ -622,6 +641,62 @@ void EditorWindow::runExport(const QString &caption, const std::function<bool()>
         said += u"\n\nПредупреждения:\n"_s + warnings.join(u'\n');
     tell(said.section(u'\n', 0, 0));
     QMessageBox::information(this, caption, said);
+}
+
+std::unique_ptr<QuestionBank> EditorWindow::paperBank() const
+{
+    return std::make_unique<QuestionBank>(m_model.bankFile(), m_model.folder());
+}
+
+void EditorWindow::printWithDialog()
+{
+    const QString caption = u"Печат"_s;
+    bool painted = true;
+    runExport(
+        caption,
+        [this, &caption, &painted] {
+            const std::optional<PaperOptions> options = askPaperOptions(this, caption);
+            if (!options)
+                return false;
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintPreviewDialog preview(&printer, this);
+            preview.setWindowTitle(u"Преглед преди печат"_s);
+            // The preview draws the pages whenever it is asked to, and the
+            // print once more: one seed gives them all the same variants.
+            const std::uint64_t seed = ClockRandomSource::clockSeed();
+            const std::unique_ptr<QuestionBank> bank = paperBank();
+            connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter *device) {
+                ClockRandomSource random(seed);
+                painted = paintPaper(*bank, *options, random, *device) && painted;
+            });
+            return preview.exec() == QDialog::Accepted;
+        },
+        [&painted](QStringList &) {
+            return painted ? QStringList() : QStringList { u"Принтерът не прие листовете."_s };
+        },
+        [] { return u"Листовете на теста са изпратени за печат."_s; });
+}
+
+void EditorWindow::savePdfWithDialog()
+{
+    const QString caption = u"Листовете като PDF"_s;
+    std::optional<PaperOptions> options;
+    QString out;
+    runExport(
+        caption,
+        [this, &caption, &options, &out] {
+            options = askPaperOptions(this, caption);
+            if (options)
+                out = QFileDialog::getSaveFileName(
+                    this, u"Листовете като PDF: къде да се запишат"_s, QString(), u"PDF (*.pdf)"_s);
+            return options && !out.isEmpty();
+        },
+        [this, &options, &out](QStringList &) {
+            ClockRandomSource random;
+            const QString why = writePaperPdf(*paperBank(), *options, random, out);
+            return why.isEmpty() ? QStringList() : QStringList { why };
+        },
+        [&out] { return u"Листовете на теста са записани в „%1“."_s.arg(out); });
 }
 
 void EditorWindow::exportWithDialog()

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -25,6 +26,7 @@ namespace Velt {
 
 class Announcer;
 class PreviewController;
+class QuestionBank;
 class QuestionListModel;
 class QuestionPage;
 class TestPage;
@@ -93,6 +95,11 @@ private:
     bool save();
     bool saveAs();
     bool saveInto(const QString &folder);
+    // The test on paper, printed after a preview or saved as a PDF, as the
+    // exports are: only a test without faults.
+    void printWithDialog();
+    void savePdfWithDialog();
+    std::unique_ptr<QuestionBank> paperBank() const;
     void exportWithDialog();
     void exportPackageWithDialog();
     // The steps both exports share: refused while the test has faults, the
@@ -118,6 +125,8 @@ private:
     QAction *m_saveAsAction = nullptr;
     QAction *m_exportAction = nullptr;
     QAction *m_exportPackageAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_pdfAction = nullptr;
     QAction *m_exitAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;

@@ -6,8 +6,18 @@
 namespace Velt {
 
 ClockRandomSource::ClockRandomSource()
-    : m_engine(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
+    : ClockRandomSource(clockSeed())
 {
+}
+
+ClockRandomSource::ClockRandomSource(std::uint64_t seed)
+    : m_engine(seed)
+{
+}
+
+std::uint64_t ClockRandomSource::clockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 double ClockRandomSource::next()

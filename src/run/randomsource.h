@@ -15,10 +15,15 @@ public:
     virtual double next() = 0;
 };
 
+// Seeded from the clock, or from a seed taken from it once, so that drawing
+// again from that seed draws the same values: a print preview and the print
+// that follows show the same variants.
 class ClockRandomSource final : public RandomSource
 {
 public:
     ClockRandomSource();
+    explicit ClockRandomSource(std::uint64_t seed);
+    static std::uint64_t clockSeed();
     double next() override;
 
 private:

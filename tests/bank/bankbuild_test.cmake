@@ -234,8 +234,11 @@ elseif(CASE STREQUAL "ConfigureNeverReadsBankJson")
   endforeach()
 
 elseif(CASE STREQUAL "CheckedBeforeTheProgramCompiles")
-  # The whole program on a fresh folder with a bank that fails: the checker
-  # is all that compiles before the check reports the fault.
+  # The whole program on a fresh folder with a bank that fails: the checker,
+  # with the font it measures in, is all that compiles before the check
+  # reports the fault. The folder of an earlier run would have nothing left
+  # to compile, so it goes first.
+  file(REMOVE_RECURSE "${tree}")
   shipped_copy("${folder}")
   file(REMOVE "${folder}/figure05.jpg")
   execute_process(
@@ -255,7 +258,7 @@ elseif(CASE STREQUAL "CheckedBeforeTheProgramCompiles")
     fail("the build failed without the checker's message\n${output}")
   endif()
   string(REGEX MATCHALL "Building CXX object [^\n]*" compiled "${output}")
-  list(FILTER compiled EXCLUDE REGEX "/(bank|run|review|quiz_session|velt-bankcheck)\\.dir/")
+  list(FILTER compiled EXCLUDE REGEX "/(bank|run|review|quiz_session|velt_font_resource|velt-bankcheck)\\.dir/")
   if(compiled)
     list(JOIN compiled "\n  " compiled)
     fail("these compiled before the check:\n  ${compiled}")
