@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The folders of src/ are layers that only point down:
-#   bank -> run -> paper -> review -> quiz_session -> pupil_export -> quiz_window -> editor_model -> editor_window
+#   bank -> question_formats -> run -> paper -> review -> quiz_session -> pupil_export -> quiz_window -> editor_model -> editor_window
 # pupil_export needs nothing of the window: listed below it, it can never
 # include the window's code. paper, the test on paper, stands on run alone:
 # listed right above it, it can never include the session's code or a
@@ -8,7 +8,7 @@
 # own.
 #   cmake -DSOURCE_DIR=<src> -P layers_test.cmake
 cmake_minimum_required(VERSION 3.22)
-set(layers bank run paper review quiz_session pupil_export quiz_window editor_model editor_window)
+set(layers bank question_formats run paper review quiz_session pupil_export quiz_window editor_model editor_window)
 
 set(upward "")
 list(LENGTH layers count)
