@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velt-editor: the teacher's editor. Without arguments it opens its window
 // on a new test, with a folder on the test in it; an option runs the
-// command line, which makes a pupil's program of a test folder or puts the
-// test on paper.
-#include "editor_model/papercommand.h"
+// command line, which makes a pupil's program of a test folder, puts the
+// test on paper or carries it to and from Moodle.
+#include "editor_model/exchangecommand.h"
 #include "editor_window/editorstart.h"
 #include "pupil_export/editorcommand.h"
 #include "quiz_session/windowfont.h"
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     installWindowFont();
-    if (isPaperCommand(QCoreApplication::arguments()))
-        return runPaperCommand(QCoreApplication::arguments());
+    if (isExchangeCommand(QCoreApplication::arguments()))
+        return runExchangeCommand(QCoreApplication::arguments());
     return runEditorCommand(QCoreApplication::arguments());
 }
