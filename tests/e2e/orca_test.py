@@ -13,7 +13,7 @@ arrow, once the same letter twice; then Tab to Evaluate, the score, the
 verdict and review's first position with its marks and worked solution;
 the menu's Author, and Exit. Every step prints what Orca said and checks it
 against what velt shows; at the end it prints the keys each position took
-and fails above three on average.
+and fails above three on average (Evaluate included from ten positions on).
 
 Orca's settings (orca/user-settings.conf) turn braille off, as no braille
 display is there to wait for, and key echo off, so that the lines heard are
@@ -395,6 +395,11 @@ NOISE = re.compile(r'[;"„“”«»/%]|(?<=\w):(?=\s|$)|\w-\w|\s[-–]\s')
 # Keys a position may take on average: one to hear it whole, one to answer
 # it, and room for the few more a pupil needs now and then.
 KEYS_PER_POSITION = 3
+# Evaluate is reached by Tabs past the last position's options, a walk of
+# fixed length that a test of a few positions cannot spread: the average
+# with Evaluate is held to the limit from this many positions on, the
+# average without it always.
+SPREAD_FROM = 10
 
 
 def check_quiet(text, what):
@@ -506,18 +511,23 @@ def answer_every_position(pupil, program):
     return chosen, keys
 
 
-def expected_verdict(chosen):
-    """The guessing verdict as said: the question asked twice answered
-    alike or not."""
+def expected_verdict(chosen, bank):
+    """The guessing verdict as said, and the space after it: the question
+    asked twice answered alike or not. The third row of the settings ends
+    with a digit: 1 asks question 1 again and says the verdict, 0 neither."""
     by_question = {}
     for answer in chosen.values():
         by_question.setdefault(flat(answer.question["text"]), []).append(answer.text)
     twice = [texts for texts in by_question.values() if len(texts) == 2]
+    check_setting = bank["settings"][2].strip()[-1:]
+    if check_setting != "1":
+        check(not twice, "a test without the guessing check asks each question once")
+        return ""
     check(len(twice) == 1, "one question is asked twice")
-    return "Проверка, Да." if twice[0][0] == twice[0][1] else "Вероятно!"
+    return ("Проверка, Да." if twice[0][0] == twice[0][1] else "Вероятно!") + " "
 
 
-def evaluate(pupil, program, chosen):
+def evaluate(pupil, program, bank, chosen):
     """Tab to Evaluate and press it: the focus on the result says the score
     as a Bulgarian says it, the verdict, and review's first position with
     its marks and worked solution. Gives the keys it took."""
@@ -531,7 +541,7 @@ def evaluate(pupil, program, chosen):
     lines = pupil.step("evaluate", "Return")
     count = program.position()[1]
     right = sum(1 for answer in chosen.values() if answer.right())
-    score = "Резултат %d от %d, %d процента. %s " % (right, count, 100 * right // count, expected_verdict(chosen))
+    score = "Резултат %d от %d, %d процента. %s" % (right, count, 100 * right // count, expected_verdict(chosen, bank))
     result = next((line for line in lines if line.startswith(score)), None)
     check(result is not None, "Evaluate speaks %r first" % score)
     result = result[:result.rindex(" етикет")] if " етикет" in result else result
@@ -572,7 +582,7 @@ def take_the_test(velt, bank, desktop):
     program = Program(start_program(velt, desktop.environment, desktop.started, desktop.manager), bank)
     check_start(pupil.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT), program, bank)
     chosen, keys = answer_every_position(pupil, program)
-    keys["Оценяване"] = evaluate(pupil, program, chosen)
+    keys["Оценяване"] = evaluate(pupil, program, bank, chosen)
     check_author(pupil, program)
     check(any(line.startswith("Изход") for line in pupil.step("menu", "alt")), "Alt opens the menu at 'Изход'")
     pupil.step("exit", "Return")
@@ -581,9 +591,14 @@ def take_the_test(velt, bank, desktop):
     check(process.returncode == 0, "Exit ends velt with status 0")
     check_bulgarian_voice(desktop.root)
     print("keys per position: " + ", ".join("%s: %d" % (position, count) for position, count in keys.items()))
+    answering = sum(count for position, count in keys.items() if position in chosen) / len(chosen)
+    check(answering <= KEYS_PER_POSITION, "%.2f keys a position on average, at most %d"
+          % (answering, KEYS_PER_POSITION))
     average = sum(keys.values()) / len(chosen)
-    check(average <= KEYS_PER_POSITION, "%.2f keys a position on average, Evaluate included, at most %d"
-          % (average, KEYS_PER_POSITION))
+    print("%.2f keys a position on average, Evaluate included" % average)
+    if len(chosen) >= SPREAD_FROM:
+        check(average <= KEYS_PER_POSITION, "%.2f keys a position on average, Evaluate included, at most %d"
+              % (average, KEYS_PER_POSITION))
 
 class Desktop:
     """What an Orca test runs in: its own folder and environment, the
