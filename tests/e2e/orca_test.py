@@ -55,11 +55,15 @@ ORCA = [sys.executable, os.path.join(HERE, "orca", "orca_line_log.py")]
 # step made it say: on a loaded two-core machine the events of one key came
 # within a few tenths of a second of each other.
 QUIET = 2.0
+# Once a step has heard what it waits for, the rest of what the same key
+# makes Orca say follows within a few tenths of a second: a step that knows
+# its words waits only this long after them.
+SAID_QUIET = 0.4
 # How long a key stays down once Orca has heard it go down. Qt holds a key
 # back until the screen reader has answered, and a release that overtakes
 # the held press makes Qt see a lone Alt twice, which opens the menu and
 # shuts it again. A pupil's key is down for a tenth of a second or more.
-HOLD = 0.3
+HOLD = 0.2
 PRESSED = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
 # Bounds on any one wait; only a broken run comes near them.
 STEP_LIMIT = 30.0
@@ -272,10 +276,10 @@ class Pupil:
         self.log = log
         self.keys = 0
 
-    def hear(self, name, since, reached, limit):
+    def hear(self, name, since, reached, limit, quiet=None):
         """Prints and returns what Orca said after position `since`, once
         reached() saw the cause arrive and Orca fell quiet."""
-        self.log.settle(since, reached, limit)
+        self.log.settle(since, reached, limit, quiet)
         lines = self.log.spoken(since)
         print("== " + name)
         for line in lines:
@@ -293,23 +297,28 @@ class Pupil:
         self.log.settle(since, lambda text: PRESSED in text, STEP_LIMIT, HOLD)
         subprocess.run(["xdotool", "keyup", key], check=True)
 
-    def step(self, name, *keys):
+    def step(self, name, *keys, said=None):
         """Presses `keys` one after another and returns the lines Orca
-        spoke to them."""
+        spoke to them. said(lines), when given, tells that the words the
+        step waits for have come, and the step then waits only SAID_QUIET
+        for the rest."""
         self.log.read()
         since = len(self.log.text)
         for key in keys:
             self.press(key)
-        return self.hear("%s [%s]" % (name, " ".join(keys)), since,
-                         lambda text: text.count(PRESSED) >= len(keys), STEP_LIMIT)
+
+        def reached(text):
+            return text.count(PRESSED) >= len(keys) and (said is None or said(self.log.spoken(since)))
+        return self.hear("%s [%s]" % (name, " ".join(keys)), since, reached, STEP_LIMIT,
+                         None if said is None else SAID_QUIET)
 
     def tabs(self, name, until):
         """Presses Tab until until() accepts what one Tab made Orca say, or
         the focus has come round to where the first Tab took it; returns
-        what Orca said to each Tab."""
+        what Orca said to each Tab. A Tab always lands somewhere Orca names."""
         heard = []
         for _ in range(MOST_TABS):
-            lines = self.step(name, "Tab")
+            lines = self.step(name, "Tab", said=bool)
             heard.append(lines)
             if until(lines) or (len(heard) > 1 and lines == heard[0]):
                 return heard
@@ -463,11 +472,17 @@ class Answer:
         return self.text == self.question["key"]
 
 
+def counted(lines):
+    """Whether a notification ending with the answered count, the last
+    thing a page turned or an answer chosen says, was heard."""
+    return any(line.startswith(NOTICE) and "Въведени отговори " in line for line in lines)
+
+
 def choose(pupil, program, key, letter, answered):
     """Chooses by `key` (a letter or an arrow) and hears it confirmed: the
     letter, the answer's words and the answered count."""
     answer = Answer(letter, program.answers()[letter], program.question())
-    said = notice_of(pupil.step("choose " + letter, key), "choosing %s by %s" % (letter, key))
+    said = notice_of(pupil.step("choose " + letter, key, said=counted), "choosing %s by %s" % (letter, key))
     check(said.startswith("Въведен отговор %s, " % letter) and says(answer.text, said),
           "%s confirms answer %s with its words" % (key, letter))
     check(said.endswith("Въведени отговори %d от %d." % (answered, program.position()[1])),
@@ -477,7 +492,7 @@ def choose(pupil, program, key, letter, answered):
 
 def turn(pupil, program, key, chosen):
     """Page Down or Page Up: the new position is said whole."""
-    said = notice_of(pupil.step("turn", key), key)
+    said = notice_of(pupil.step("turn", key, said=counted), key)
     answer = chosen.get(program.position()[0])
     check_position(said, program, answer.letter if answer else None, len(chosen))
 
@@ -538,7 +553,7 @@ def evaluate(pupil, program, bank, chosen):
     for line in options:
         check_quiet(line, "an option's name")
     check(any("радио бутон" in line for lines in heard for line in lines), "Orca calls an option «радио бутон»")
-    lines = pupil.step("evaluate", "Return")
+    lines = pupil.step("evaluate", "Return", said=lambda lines: any(line.startswith("Резултат ") for line in lines))
     count = program.position()[1]
     right = sum(1 for answer in chosen.values() if answer.right())
     score = "Резултат %d от %d, %d процента. %s" % (right, count, 100 * right // count, expected_verdict(chosen, bank))
@@ -561,11 +576,18 @@ def evaluate(pupil, program, bank, chosen):
     return pupil.keys - before
 
 
+def menu_at(item):
+    """Whether Orca named the menu `item`."""
+    return lambda lines: any(line.startswith(item) for line in lines)
+
+
 def check_author(pupil, program):
     """F10 opens the menu as Alt does; its Author is spoken when chosen."""
-    check(any(line.startswith("Изход") for line in pupil.step("menu", "F10")), "F10 opens the menu at 'Изход'")
-    check(any(line.startswith("Автор") for line in pupil.step("menu", "Right")), "Right reaches 'Автор'")
-    said = notice_of(pupil.step("author", "Return"), "Author")
+    check(any(line.startswith("Изход") for line in pupil.step("menu", "F10", said=menu_at("Изход"))),
+          "F10 opens the menu at 'Изход'")
+    check(any(line.startswith("Автор") for line in pupil.step("menu", "Right", said=menu_at("Автор"))),
+          "Right reaches 'Автор'")
+    said = notice_of(pupil.step("author", "Return", said=lambda lines: any(NOTICE in line for line in lines)), "Author")
     check(flat(said) == as_spoken(flat(program.box("Информация и обяснения"))), "Author's message is spoken")
 
 
@@ -584,7 +606,8 @@ def take_the_test(velt, bank, desktop):
     chosen, keys = answer_every_position(pupil, program)
     keys["Оценяване"] = evaluate(pupil, program, bank, chosen)
     check_author(pupil, program)
-    check(any(line.startswith("Изход") for line in pupil.step("menu", "alt")), "Alt opens the menu at 'Изход'")
+    check(any(line.startswith("Изход") for line in pupil.step("menu", "alt", said=menu_at("Изход"))),
+          "Alt opens the menu at 'Изход'")
     pupil.step("exit", "Return")
     process = program.process
     wait_for("velt to end", lambda: process.poll() is not None, STEP_LIMIT)
