@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankfile.h"
 
-#include "bank/bankfigure.h"
 #include "bank/bankjson.h"
 #include "bank/boundedread.h"
+#include "bank/figure/bankfigure.h"
 #include "bank/messagequote.h"
 #include "bank/resourcedata.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankwriter.h"
 
-#include "bank/bankfigure.h"
+#include "bank/figure/bankfigure.h"
 #include "bank/messagequote.h"
 #include "bank/outputfile.h"
 

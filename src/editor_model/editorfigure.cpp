@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_model/editorfigure.h"
 
-#include "bank/bankfigure.h"
 #include "bank/boundedread.h"
-#include "bank/decoderwarnings.h"
-#include "bank/figurebox.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/decoderwarnings.h"
+#include "bank/figure/figurebox.h"
 #include "bank/messagequote.h"
 
 #include <QBuffer>

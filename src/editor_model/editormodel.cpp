@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_model/editormodel.h"
 
-#include "bank/bankfigure.h"
 #include "bank/banklimits.h"
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
+#include "bank/figure/bankfigure.h"
 #include "bank/messagequote.h"
 #include "editor_model/editorchecks.h"
 #include "editor_model/messagecap.h"

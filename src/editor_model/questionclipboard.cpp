@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_model/questionclipboard.h"
 
-#include "bank/bankfigure.h"
 #include "bank/bankfile.h"
 #include "bank/banklimits.h"
+#include "bank/figure/bankfigure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

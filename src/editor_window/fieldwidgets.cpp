@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_window/fieldwidgets.h"
 
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "quiz_window/accessibility.h"
 
 #include <QAction>

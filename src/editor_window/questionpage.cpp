@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_window/questionpage.h"
 
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "editor_model/editormodel.h"
 #include "editor_window/checkedfields.h"
 #include "editor_window/fieldwidgets.h"

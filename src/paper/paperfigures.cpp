@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "paper/paperfigures.h"
 
-#include "bank/bankfigure.h"
-#include "bank/figurebox.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurebox.h"
 #include "bank/questionbank.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "paper/paperstyle.h"
 
 #include "bank/banklimits.h"
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "paper/paperfont.h"
 #include "paper/papermetrics.h"
 #include "paper/paperoptions.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_export/carriedpayload.h"
 
-#include "bank/bankfigure.h"
 #include "bank/bankwriter.h"
-#include "bank/figurepixels.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurepixels.h"
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/programbank.h"
 
@@ -44,7 +44,7 @@ std::optional<QByteArray> carriedTree(const QByteArray &json, const BankLoad &lo
             [&name](const Question &q) { return q.figureFile == name; });
         if (question == questions.cend())
             return std::nullopt;
-        QByteArray pixels = FigurePixels::ofCheckedFigure(question->figureBytes);
+        QByteArray pixels = checkedFigurePixels(question->figureBytes);
         if (pixels.isEmpty())
             return std::nullopt;
         files.insert(name, pixels);

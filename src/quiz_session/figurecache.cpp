@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz_session/figurecache.h"
 
-#include "bank/bankfigure.h"
+#include "bank/figure/bankfigure.h"
 
 namespace Velt {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run/questionorder.h"
 
-#include "bank/permutations.h"
+#include "run/permutations.h"
 
 #include "run/randomsource.h"
 #include "run/rounding.h"

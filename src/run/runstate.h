@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bank/permutations.h"
 #include "bank/questionbank.h"
+#include "run/permutations.h"
 
 #include <QString>
 

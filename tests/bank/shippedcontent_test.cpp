@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
 #include "bank/bankloader.h"
-#include "bank/figurebox.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurebox.h"
 #include "support/shippedbankfixture.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Questions brought in from another program's file join the test as one
 // step, their pictures made figures that fit the figure box.
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "editorfixture.h"
 #include "support/bankfixture.h"
 

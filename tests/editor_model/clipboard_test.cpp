@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
 #include "bank/bankfile.h"
+#include "bank/figure/bankfigure.h"
 #include "editor_model/questionclipboard.h"
 #include "editorfixture.h"
 #include "support/filecontent.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
+#include "bank/figure/bankfigure.h"
 #include "editor_model/editorfigure.h"
 #include "editorfixture.h"
 #include "support/filecontent.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
+#include "bank/figure/bankfigure.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/carriedprogram.h"
 #include "editor_window/draftexport.h"

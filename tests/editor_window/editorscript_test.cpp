@@ -6,11 +6,11 @@
 // beside the window (the shadow), with a copy of it for every step of undo.
 // At the end the teacher mends every fault through the window, and the
 // program exported of the test carries exactly what the model holds.
-#include "bank/bankfigure.h"
 #include "bank/bankfile.h"
 #include "bank/banklimits.h"
 #include "bank/bankloader.h"
 #include "bank/bankwriter.h"
+#include "bank/figure/bankfigure.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/carriedprogram.h"
 #include "editor_window/draftexport.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/checkedfields.h"
 #include "editor_window/editorwindow.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
 #include "bank/bankwriter.h"
-#include "bank/figurepixels.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurepixels.h"
 #include "editor_model/editorfixture.h"
 #include "editor_window/previewtest.h"
 #include "editor_window/previewwindow.h"
@@ -196,7 +196,7 @@ TEST(TimingOnly, OldAndNew)
         files.insert(kBankFileName, j.readAll());
         for (const auto &q : load.bank->questions())
             if (!q.figureFile.isEmpty())
-                files.insert(q.figureFile, FigurePixels::ofCheckedFigure(q.figureBytes));
+                files.insert(q.figureFile, checkedFigurePixels(q.figureBytes));
         ASSERT_TRUE(resourceTree(files));
     });
     const double newCarry = ms([&] { ASSERT_FALSE(carriedPayload(shipped).tree.isEmpty()); });

@@ -6,7 +6,7 @@
 // can be written.
 #include "bank/banklimits.h"
 #include "bank/bankloader.h"
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "paper/papermetrics.h"
 #include "paper/paperpdf.h"
 #include "paper/papertexts.h"

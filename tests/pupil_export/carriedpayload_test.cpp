@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
-#include "bank/figurebox.h"
-#include "bank/figurepixels.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurebox.h"
+#include "bank/figure/figurepixels.h"
 #include "pupil_export/carriedpayload.h"
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/programbank.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
 #include "bank/banklimits.h"
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
 #include "bank/carriedsection.h"
-#include "bank/figurebox.h"
-#include "bank/figurepixels.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurebox.h"
+#include "bank/figure/figurepixels.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/programbank.h"
@@ -277,7 +277,7 @@ TEST(FillPlayer, TakesTheLargestTreeEvenWhereItDoesNotPack)
 // lets a name be.
 TEST(FillPlayer, TakesTheLargestTestTheBuildTakes)
 {
-    const QByteArray figure = FigurePixels::ofCheckedFigure(
+    const QByteArray figure = checkedFigurePixels(
         JpegFixture::drawnWithin({ FigureLimits::kMaxSide, FigureLimits::kMaxSide }, { 200, 120 }));
     ASSERT_EQ(figure.size(),
         FigurePixels::fromPicture(QImage(FigureBox::kWidth, FigureBox::kHeight, QImage::Format_RGB32))

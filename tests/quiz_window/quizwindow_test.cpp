@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_session/twips.h"
 #include "quiz_window/bgrcolour.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/hostilefolders.h"
 
-#include "bank/bankfigure.h"
+#include "bank/figure/bankfigure.h"
 #include "support/jpegfixture.h"
 
 #include <QDir>

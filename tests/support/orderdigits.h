@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bank/permutations.h"
+#include "run/permutations.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figureimages.h"
 
-#include "bank/figurepixels.h"
+#include "bank/figure/bankfigure.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ QString writeFigureImage(const QString &bankFolder, const QString &name, const Q
     QFile jpeg(QDir(bankFolder).filePath(name));
     if (!jpeg.open(QIODevice::ReadOnly))
         return QString();
-    const QByteArray carried = FigurePixels::ofCheckedFigure(jpeg.readAll());
+    const QByteArray carried = checkedFigurePixels(jpeg.readAll());
     const QString path = QDir(intoFolder).filePath(name + u".pixels"_s);
     QSaveFile pixels(path);
     if (carried.isEmpty() || !pixels.open(QIODevice::WriteOnly))

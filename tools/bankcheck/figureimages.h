@@ -6,7 +6,7 @@
 namespace Velt {
 
 // Writes what the program carries of a checked figure
-// (FigurePixels::ofCheckedFigure) into `intoFolder`, and returns that file's
+// (checkedFigurePixels) into `intoFolder`, and returns that file's
 // path; an empty string when it could not be written.
 QString writeFigureImage(const QString &bankFolder, const QString &name, const QString &intoFolder);
 

@@ -3,7 +3,7 @@
 
 #include "geometry.h"
 
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 
 #include <QFontMetricsF>
 

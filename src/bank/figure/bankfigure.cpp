@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
+#include "bank/figure/bankfigure.h"
 
 #include "bank/boundedread.h"
-#include "bank/decoderwarnings.h"
-#include "bank/figurebox.h"
-#include "bank/figurepixels.h"
-#include "bank/jpegstructure.h"
+#include "bank/figure/decoderwarnings.h"
+#include "bank/figure/figurebox.h"
+#include "bank/figure/figurepixels.h"
+#include "bank/figure/jpegstructure.h"
 #include "bank/resourcedata.h"
 
 #include <QBuffer>
@@ -201,6 +201,15 @@ QImage decodeFigure(const QByteArray &data)
     buffer.setData(data);
     QImageReader reader(&buffer, "jpeg");
     return isTooLarge(reader.size()) ? QImage() : reader.read();
+}
+
+QByteArray checkedFigurePixels(const QByteArray &jpeg)
+{
+    const QImage picture = decodeFigure(jpeg);
+    if (picture.isNull())
+        return QByteArray();
+    const QRect shown = QRect(0, 0, FigureBox::kWidth, FigureBox::kHeight).intersected(picture.rect());
+    return FigurePixels::fromPicture(shown == picture.rect() ? picture : picture.copy(shown));
 }
 
 } // namespace Velt

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/jpegstructure.h"
+#include "bank/figure/jpegstructure.h"
 #include "support/jpegfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/bankfigure.h"
-#include "bank/figurebox.h"
-#include "bank/figurepixels.h"
+#include "bank/figure/bankfigure.h"
+#include "bank/figure/figurebox.h"
+#include "bank/figure/figurepixels.h"
 #include "support/jpegfixture.h"
 
 #include <QPainter>
@@ -71,7 +71,7 @@ class CheckedFigure : public ::testing::TestWithParam<CutCase>
 TEST_P(CheckedFigure, TravelsAsThePartTheBoxShows)
 {
     const QByteArray jpeg = JpegFixture::drawnWithin(GetParam().picture, { 100, 60 });
-    const QImage carried = FigurePixels::toPicture(FigurePixels::ofCheckedFigure(jpeg));
+    const QImage carried = FigurePixels::toPicture(checkedFigurePixels(jpeg));
     ASSERT_FALSE(carried.isNull());
     EXPECT_EQ(carried.size(), GetParam().carried);
     const QImage decoded = decodeFigure(jpeg);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CheckedFigure,
 
 TEST(CheckedFigure, ThatCannotBeDecodedGivesNothing)
 {
-    EXPECT_TRUE(FigurePixels::ofCheckedFigure(QByteArrayLiteral("\xFF\xD8\xFF no picture")).isEmpty());
+    EXPECT_TRUE(checkedFigurePixels(QByteArrayLiteral("\xFF\xD8\xFF no picture")).isEmpty());
 }
 
 // What the program reads is what its build wrote; still, data that is not a

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/decoderwarnings.h"
+#include "bank/figure/decoderwarnings.h"
 
 namespace Velt {
 

@@ -16,13 +16,6 @@ namespace FigurePixels {
 // other format as RGB32.
 QByteArray fromPicture(const QImage &picture);
 
-// What the program carries of a figure the check passed: its JPEG decoded
-// as the check decoded it, cut to the part the figure box shows. The check
-// lets a picture be larger only where it is blank, so nothing is lost, and a
-// test the build takes always fits the section a player carries it in
-// (CarriedSection::kSize). Empty when the JPEG cannot be decoded.
-QByteArray ofCheckedFigure(const QByteArray &jpeg);
-
 bool holdsPixels(const QByteArray &data);
 
 // The picture back; a null image when the data is not a whole carried

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/figurepixels.h"
+#include "bank/figure/figurepixels.h"
 
-#include "bank/bankfigure.h"
-#include "bank/figurebox.h"
+#include "bank/figure/figurebox.h"
 
 #include <QtEndian>
 
@@ -43,15 +42,6 @@ QByteArray fromPicture(const QImage &picture)
     }
     data.append(reinterpret_cast<const char *>(carried.constBits()), carried.sizeInBytes());
     return data;
-}
-
-QByteArray ofCheckedFigure(const QByteArray &jpeg)
-{
-    const QImage picture = decodeFigure(jpeg);
-    if (picture.isNull())
-        return QByteArray();
-    const QRect shown = QRect(0, 0, FigureBox::kWidth, FigureBox::kHeight).intersected(picture.rect());
-    return fromPicture(shown == picture.rect() ? picture : picture.copy(shown));
 }
 
 bool holdsPixels(const QByteArray &data)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/permutations.h"
+#include "run/permutations.h"
 
 #include "bank/banklimits.h"
 

@@ -1,23 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bank/figure/figurebox.h"
+
 #include <QDir>
 #include <QImage>
 #include <QString>
 
 namespace Velt {
-
-// The figure box is 225 × 137 px; these limits leave room for a teacher's
-// drawing while keeping the program and its build small.
-namespace FigureLimits {
-constexpr qint64 kMaxBytes = qint64 { 1024 } * 1024;
-constexpr int kMaxSide = 2000;
-// Decoding goes over the whole picture once per scan, however few bytes the
-// scan takes. A progressive JPEG as the usual programs write it has about 10
-// scans (18 for a CMYK one), a plain one 1 to 4; the limit leaves room for an
-// encoder that splits its scans finer.
-constexpr int kMaxScans = 40;
-} // namespace FigureLimits
 
 struct FigureRead
 {
@@ -66,5 +56,12 @@ QByteArray compiledFigure(const QString &folder, const QString &fileName);
 // check's limits on scans (figureStructureFault) and sides, so that a figure
 // the check refuses costs no more to show than one it takes.
 QImage decodeFigure(const QByteArray &data);
+
+// What the program carries of a figure the check passed: its JPEG decoded
+// as the check decoded it, cut to the part the figure box shows. The check
+// lets a picture be larger only where it is blank, so nothing is lost, and a
+// test the build takes always fits the section a player carries it in
+// (CarriedSection::kSize). Empty when the JPEG cannot be decoded.
+QByteArray checkedFigurePixels(const QByteArray &jpeg);
 
 } // namespace Velt
