@@ -2,8 +2,8 @@
 #include "pupil_export/pupilexport.h"
 
 #include "bank/boundedread.h"
-#include "bank/carriedsection.h"
 #include "bank/outputfile.h"
+#include "player/carriedsection.h"
 
 #include <QFile>
 #include <QFileInfo>

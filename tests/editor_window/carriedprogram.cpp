@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_window/carriedprogram.h"
 
-#include "bank/carriedsection.h"
+#include "player/carriedsection.h"
 
 #include <QByteArrayView>
 

@@ -4,7 +4,7 @@
 // regular file is replaced, anything else is refused, and nothing outside
 // the output folder changes.
 #include "bank/bankwriter.h"
-#include "bank/carriedsection.h"
+#include "player/carriedsection.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
 #include "support/bankfixture.h"

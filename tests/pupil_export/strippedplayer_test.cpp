@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/carriedsection.h"
+#include "player/carriedsection.h"
 #include "pupil_export/pupilexport.h"
 #include "support/bankfixture.h"
 #include "support/filecontent.h"

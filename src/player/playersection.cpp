@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The section a player carries its test in. It is velt-player's alone: every
 // other program would carry 8 MiB of zeros for nothing.
-#include "playersection.h"
+#include "player/playersection.h"
 
-#include "bank/carriedsection.h"
+#include "player/carriedsection.h"
 
 #include <fcntl.h>
 #include <link.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bank/carriedsection.h"
+#include "player/carriedsection.h"
 
 #include "bank/packing.h"
 #include "bank/resourcetreecheck.h"

@@ -3,8 +3,8 @@
 // pupil's program of a copy of it, with the test in its section; it starts
 // as velt does, on that test.
 #include "bank/bankloader.h"
-#include "bank/carriedsection.h"
-#include "playersection.h"
+#include "player/carriedsection.h"
+#include "player/playersection.h"
 #include "quiz_window/startup.h"
 
 #include <memory>
