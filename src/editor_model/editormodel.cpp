@@ -7,6 +7,7 @@
 #include "bank/figure/bankfigure.h"
 #include "bank/messagequote.h"
 #include "editor_model/editorchecks.h"
+#include "editor_model/importchoice.h"
 #include "editor_model/messagecap.h"
 #include "editor_model/openinglimits.h"
 #include "editor_model/questionclipboard.h"
@@ -35,11 +36,15 @@ int beyond(qsizetype count, int least, int most)
 // An edit may not take a count outside its limits, nor further outside. A
 // test being written is outside them until it has enough questions, and a
 // test written by hand may be too: every edit that leaves the count where it
-// is must still be taken there, the first question's text among them.
+// is must still be taken there, the first question's text among them. A
+// count below the least may not leap past the most: questions brought in at
+// once would otherwise overfill a test that had few.
 bool keepsLimits(qsizetype before, qsizetype after, int least, int most)
 {
     const int distance = beyond(after, least, most);
-    return distance == 0 || distance <= beyond(before, least, most);
+    if (distance == 0)
+        return true;
+    return (after > most) == (before > most) && distance <= beyond(before, least, most);
 }
 
 int positions(const EditorDocument &document)
@@ -90,15 +95,6 @@ void giveFreeName(EditorFigure &figure, QStringList &taken)
 {
     figure.fileName = freeFigureName(figure.fileName, taken);
     taken << figure.fileName;
-}
-
-// A question of another program's file, as the teacher finds it there: the
-// start of its text.
-QString textStart(const QString &text)
-{
-    constexpr qsizetype kShown = 40;
-    const QString line = text.section(u'\n', 0, 0).simplified();
-    return line.size() > kShown ? line.left(kShown).trimmed() + u'…' : line;
 }
 
 // A question as an undo step names it: "Текст на въпрос №3".
@@ -391,7 +387,7 @@ bool EditorModel::pasteQuestions(int at, const QMimeData &mime)
 }
 
 std::optional<EditorModel::QuestionsBrought> EditorModel::bringInQuestions(
-    int at, const std::vector<BankQuestion> &questions)
+    int at, const std::vector<BankQuestion> &questions, const QString &suggestedTitle)
 {
     if (at < 0 || at > questionCount())
         return std::nullopt;
@@ -403,7 +399,7 @@ std::optional<EditorModel::QuestionsBrought> EditorModel::bringInQuestions(
         if (!read.figureFile.isEmpty()) {
             const FigureImport figure = importFigureBytes(read.figureBytes, quotedName(read.figureFile));
             if (!figure.taken()) {
-                brought.refused << u"„%1“: %2"_s.arg(textStart(read.text), figure.fault);
+                brought.refused << u"„%1“: %2"_s.arg(questionTextStart(read.text), figure.fault);
                 continue;
             }
             question.figure = { freeFigureName(read.figureFile, names), figure.bytes, QString() };
@@ -417,9 +413,18 @@ std::optional<EditorModel::QuestionsBrought> EditorModel::bringInQuestions(
     const int last = at + brought.added - 1;
     const QString step = at == last ? u"Внасяне на %1"_s.arg(number(at))
                                     : u"Внасяне на въпроси №%1–%2"_s.arg(at + 1).arg(last + 1);
-    if (!insertQuestions(at, taken, step, shownBeforeInsertion(questionCount(), at)))
+    // A title of blanks is none to the teacher, and the file's is taken as
+    // the file names it, which the title's check then judges as any other.
+    if (title().trimmed().isEmpty())
+        brought.title = suggestedTitle.trimmed();
+    if (!insertQuestions(at, taken, step, shownBeforeInsertion(questionCount(), at), brought.title))
         return std::nullopt;
     return brought;
+}
+
+int EditorModel::roomForQuestions() const
+{
+    return std::max(BankLimits::kMaxRunQuestions - positions(m_document), 0);
 }
 
 bool EditorModel::setQuestionText(int q, const QString &text)
@@ -639,13 +644,15 @@ bool EditorModel::edit(const EditStep &step, const Edit &change)
 }
 
 bool EditorModel::insertQuestions(int at, const std::vector<EditorQuestion> &questions,
-    const QString &stepText, const DocumentChange &undone)
+    const QString &stepText, const DocumentChange &undone, const QString &newTitle)
 {
     return edit({ stepText, { DocumentChange::Part::QuestionList, at }, undone, std::nullopt },
-        [at, &questions](EditorDocument &document) {
+        [at, &questions, &newTitle](EditorDocument &document) {
             if (at < 0 || at > static_cast<int>(document.questions.size()))
                 return false;
             document.questions.insert(document.questions.begin() + at, questions.begin(), questions.end());
+            if (!newTitle.isEmpty())
+                document.settings = withTitle(document.settings, newTitle);
             return true;
         });
 }

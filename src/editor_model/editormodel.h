@@ -143,12 +143,20 @@ public:
         // The questions whose picture could not be made a figure, each
         // named by its text's start, with why.
         QStringList refused;
+        // The title the test took from the file; empty when it kept its own.
+        QString title;
     };
     // Brings in questions read from another program's file (a question's
     // figureBytes being the picture that file carried) at `at`, as one step
     // that Undo takes back, each picture made a figure as importFigure
-    // makes one. Nothing, when the test has no room for all that can come.
-    std::optional<QuestionsBrought> bringInQuestions(int at, const std::vector<BankQuestion> &questions);
+    // makes one. A test without a title takes `suggestedTitle` in the same
+    // step. Nothing, when the test has no room for all that can come.
+    std::optional<QuestionsBrought> bringInQuestions(
+        int at, const std::vector<BankQuestion> &questions, const QString &suggestedTitle = QString());
+    // How many more questions the test takes: the positions a run has at
+    // most, less those it fills, the guessing check's repeated question
+    // among them; 0 when it is full, or fuller than a run may be.
+    int roomForQuestions() const;
     // The questions that mime data carries (questionsFromMimeData) at index
     // `at`, 0 to questionCount(), as one step. Each figure gets a name that
     // this test does not use, and the fault its bytes have; one that came
@@ -226,9 +234,10 @@ private:
     };
 
     bool edit(const EditStep &step, const Edit &change);
-    // Inserts questions at `at` as one step.
+    // Inserts questions at `at` as one step, which gives the test
+    // `newTitle` too when there is one.
     bool insertQuestions(int at, const std::vector<EditorQuestion> &questions, const QString &stepText,
-        const DocumentChange &undone);
+        const DocumentChange &undone, const QString &newTitle = QString());
     bool canInsertQuestions(qsizetype count) const;
     std::optional<EditorDocument> edited(const Edit &change) const;
     bool editQuestion(int q, const EditStep &step, const std::function<bool(EditorQuestion &)> &change);

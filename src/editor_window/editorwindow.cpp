@@ -2,11 +2,13 @@
 #include "editor_window/editorwindow.h"
 
 #include "bank/banklimits.h"
+#include "bank/outputfile.h"
 #include "bank/questionbank.h"
 #include "editor_model/questionclipboard.h"
 #include "editor_model/recenttests.h"
 #include "editor_window/draftexport.h"
 #include "editor_window/fieldwidgets.h"
+#include "editor_window/importdialog.h"
 #include "editor_window/messagelistbox.h"
 #include "editor_window/paperoptionsdialog.h"
 #include "editor_window/previewwindow.h"
@@ -16,6 +18,8 @@
 #include "paper/paper.h"
 #include "paper/paperpdf.h"
 #include "pupil_export/editorcommand.h"
+#include "question_formats/giftwriter.h"
+#include "question_formats/moodlexmlwriter.h"
 #include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
 #include "run/randomsource.h"
@@ -171,6 +175,12 @@ void EditorWindow::createActions()
         = action(u"Направи &програма за ученика…"_s, QKeySequence(Qt::CTRL | Qt::Key_E), u"exportProgram"_s);
     m_exportPackageAction = action(u"Направи пак&ет за инсталиране (.deb)…"_s,
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), u"exportPackage"_s);
+    m_importAction = action(u"&Внеси въпроси…"_s, QKeySequence(), u"importQuestions"_s);
+    m_importAction->setStatusTip(u"Внася въпроси от файл на Moodle: Moodle XML, GIFT или Aiken."_s);
+    m_moodleAction = action(u"Изнеси за &Moodle (XML)…"_s, QKeySequence(), u"exportMoodle"_s);
+    m_moodleAction->setStatusTip(u"Записва въпросите на теста като Moodle XML, с чертежите."_s);
+    m_giftAction = action(u"Изнеси като &GIFT…"_s, QKeySequence(), u"exportGift"_s);
+    m_giftAction->setStatusTip(u"Записва въпросите на теста като GIFT, без чертежите."_s);
     m_printAction = action(u"Пе&чат…"_s, QKeySequence::Print, u"printTest"_s);
     m_pdfAction
         = action(u"Запази като P&DF…"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), u"savePdf"_s);
@@ -201,6 +211,11 @@ void EditorWindow::createActions()
     connect(m_saveAsAction, &QAction::triggered, this, &EditorWindow::saveAs);
     connect(m_exportAction, &QAction::triggered, this, &EditorWindow::exportWithDialog);
     connect(m_exportPackageAction, &QAction::triggered, this, &EditorWindow::exportPackageWithDialog);
+    connect(m_importAction, &QAction::triggered, this, &EditorWindow::importWithDialog);
+    connect(m_moodleAction, &QAction::triggered, this,
+        [this] { exportForMoodleWithDialog(QuestionFormat::MoodleXml); });
+    connect(
+        m_giftAction, &QAction::triggered, this, [this] { exportForMoodleWithDialog(QuestionFormat::Gift); });
     // A greyed command takes no key, and a teacher who presses it would hear
     // nothing: while the exports are greyed their keys say why instead.
     connect(m_printAction, &QAction::triggered, this, &EditorWindow::printWithDialog);
@@ -232,6 +247,8 @@ void EditorWindow::createMenus()
     file->addActions({ m_saveAction, m_saveAsAction });
     file->addSeparator();
     file->addActions({ m_exportAction, m_exportPackageAction });
+    file->addSeparator();
+    file->addActions({ m_importAction, m_moodleAction, m_giftAction });
     file->addSeparator();
     file->addActions({ m_printAction, m_pdfAction });
     file->addSeparator();
@@ -618,12 +635,13 @@ PackageExport EditorWindow::exportPackage(const QString &outDir, const QString &
 }
 
 void EditorWindow::runExport(const QString &caption, const std::function<bool()> &choose,
-    const std::function<QStringList(QStringList &warnings)> &make, const std::function<QString()> &done)
+    const std::function<QStringList(QStringList &warnings)> &make, const std::function<QString()> &done,
+    QString (*refusal)(const QStringList &blockers))
 {
     if (!m_model.canExport()) {
-        const QString refusal = exportRefusal(m_model.exportBlockers());
-        tell(refusal);
-        QMessageBox::warning(this, caption, refusal);
+        const QString refused = refusal(m_model.exportBlockers());
+        tell(refused);
+        QMessageBox::warning(this, caption, refused);
         return;
     }
     if (!choose())
@@ -753,6 +771,84 @@ void EditorWindow::exportPackageWithDialog()
             return u"Пакетът е записан в „%1“. На компютъра на ученика се инсталира с\n"
                    "sudo apt install ./%2"_s.arg(debPath, QFileInfo(debPath).fileName());
         });
+}
+
+void EditorWindow::importWithDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(this, u"Внасяне на въпроси: файл от Moodle"_s,
+        QString(), u"Файлове с въпроси (*.xml *.gift *.txt);;Всички файлове (*)"_s);
+    if (path.isEmpty())
+        return;
+    const QuestionImport read = readQuestionFile(path);
+    if (!read.fileRead()) {
+        tell(u"Въпросите не са внесени: %1"_s.arg(read.fault));
+        QMessageBox::warning(this, u"Внасяне на въпроси"_s, read.fault);
+        return;
+    }
+    ImportDialog dialog(path, read, m_model.roomForQuestions(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        bringInChosen(read, dialog.chosenQuestions());
+}
+
+void EditorWindow::bringInChosen(const QuestionImport &read, const std::vector<BankQuestion> &chosen)
+{
+    const int q = currentQuestion();
+    const int at = q >= 0 ? q + 1 : m_model.questionCount();
+    const std::optional<EditorModel::QuestionsBrought> brought
+        = m_model.bringInQuestions(at, chosen, read.suggestedTitle);
+    if (!brought) {
+        const QString full = u"Тестът няма място за още %1 въпроса."_s.arg(chosen.size());
+        tell(full);
+        QMessageBox::warning(this, u"Внасяне на въпроси"_s, full);
+        return;
+    }
+    QString said = u"Внесени въпроси: %1."_s.arg(brought->added);
+    if (!brought->title.isEmpty())
+        said += u" Заглавието на теста е „%1“."_s.arg(brought->title);
+    if (brought->refused.isEmpty()) {
+        tell(said);
+        return;
+    }
+    tell(said + u" Не са внесени: "_s + brought->refused.join(u' '));
+    showMessageList(this, QMessageBox::Information, u"Внасяне на въпроси"_s,
+        said + u"\n\nНе са внесени, защото картината им не става чертеж:"_s, brought->refused);
+}
+
+void EditorWindow::exportForMoodleWithDialog(QuestionFormat format)
+{
+    const bool gift = format == QuestionFormat::Gift;
+    const QString caption = gift ? u"GIFT за Moodle"_s : u"Moodle XML"_s;
+    const QString suffix = gift ? u".gift"_s : u".xml"_s;
+    QString out;
+    runExport(
+        caption,
+        [this, &caption, &suffix, gift, &out] {
+            // Beside the test's folder, named after it, so that the file
+            // never lands among the files the test is built of.
+            const QFileInfo folder(m_model.folder());
+            const QString suggested = m_model.folder().isEmpty()
+                ? QString()
+                : QDir(folder.path()).filePath(folder.fileName() + suffix);
+            out = QFileDialog::getSaveFileName(this, u"%1: къде да се запише"_s.arg(caption), suggested,
+                gift ? u"GIFT (*.gift *.txt)"_s : u"Moodle XML (*.xml)"_s);
+            return !out.isEmpty();
+        },
+        [this, gift, &out](QStringList &warnings) {
+            const BankFile bank = m_model.bankFile();
+            QByteArray bytes;
+            if (gift) {
+                GiftExport exported = writeGift(bank);
+                warnings = exported.leftOut;
+                bytes = exported.bytes;
+            } else {
+                bytes = writeMoodleXml(bank);
+            }
+            const QString why = writeOutputFile(out, bytes, OutputMode::UserFile);
+            return why.isEmpty()
+                ? QStringList()
+                : QStringList { u"Файлът за Moodle не може да се запише в „%1“: %2"_s.arg(out, why) };
+        },
+        [&out] { return u"Тестът за Moodle е записан в „%1“."_s.arg(out); }, moodleRefusal);
 }
 
 bool EditorWindow::maySetAside()

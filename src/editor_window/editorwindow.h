@@ -3,8 +3,10 @@
 
 #include "editor_model/editormodel.h"
 #include "editor_window/checkedfields.h"
+#include "editor_window/fieldchecks.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
+#include "question_formats/questionimport.h"
 
 #include <QMainWindow>
 #include <QSettings>
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -102,11 +105,18 @@ private:
     std::unique_ptr<QuestionBank> paperBank() const;
     void exportWithDialog();
     void exportPackageWithDialog();
-    // The steps both exports share: refused while the test has faults, the
-    // teacher's choices (`choose`, false when she cancels), the export, and
-    // what came of it.
+    // Questions of a Moodle XML, GIFT or Aiken file, as many as the teacher
+    // chooses of them, after the question shown, as one step.
+    void importWithDialog();
+    void bringInChosen(const QuestionImport &read, const std::vector<BankQuestion> &chosen);
+    // The test as it stands, unsaved edits and all, as a file for Moodle.
+    void exportForMoodleWithDialog(QuestionFormat format);
+    // The steps the exports share: refused while the test has faults, with
+    // the faults after `refusal`'s lead, the teacher's choices (`choose`,
+    // false when she cancels), the export, and what came of it.
     void runExport(const QString &caption, const std::function<bool()> &choose,
-        const std::function<QStringList(QStringList &warnings)> &make, const std::function<QString()> &done);
+        const std::function<QStringList(QStringList &warnings)> &make, const std::function<QString()> &done,
+        QString (*refusal)(const QStringList &blockers) = exportRefusal);
     // Asks whether to save unsaved changes before they are set aside; false
     // when the teacher cancels.
     bool maySetAside();
@@ -125,6 +135,9 @@ private:
     QAction *m_saveAsAction = nullptr;
     QAction *m_exportAction = nullptr;
     QAction *m_exportPackageAction = nullptr;
+    QAction *m_importAction = nullptr;
+    QAction *m_moodleAction = nullptr;
+    QAction *m_giftAction = nullptr;
     QAction *m_printAction = nullptr;
     QAction *m_pdfAction = nullptr;
     QAction *m_exitAction = nullptr;

@@ -37,6 +37,12 @@ QStringList prefixed(const QString &prefix, const QStringList &messages)
     return lines;
 }
 
+// What a test with faults cannot be made into, and its first few faults.
+QString refusal(const QString &lead, const QStringList &blockers)
+{
+    return (QStringList { lead } + cappedMessages(blockers, kNamedBlockers)).join(u'\n');
+}
+
 } // namespace
 
 bool isQuestionField(BankPlace::Field field)
@@ -102,10 +108,12 @@ QString checkSummary(int faults, int warnings)
 
 QString exportRefusal(const QStringList &blockers)
 {
-    const QStringList lines
-        = QStringList { u"Програма за ученика не може да се направи, докато тестът има грешки:"_s }
-        + cappedMessages(blockers, kNamedBlockers);
-    return lines.join(u'\n');
+    return refusal(u"Програма за ученика не може да се направи, докато тестът има грешки:"_s, blockers);
+}
+
+QString moodleRefusal(const QStringList &blockers)
+{
+    return refusal(u"Файлът за Moodle не е записан, защото тестът има грешки:"_s, blockers);
 }
 
 QString questionListText(int question, const QString &text, int faults)

@@ -62,6 +62,9 @@ QString checkSummary(int faults, int warnings);
 // first few faults and how many more.
 QString exportRefusal(const QStringList &blockers);
 
+// The same for a file for Moodle, which velt-editor --moodle refuses alike.
+QString moodleRefusal(const QStringList &blockers);
+
 // A question as the list of questions shows it: its number, with faults
 // how many, and the start of its text.
 QString questionListText(int question, const QString &text, int faults);

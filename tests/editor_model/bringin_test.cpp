@@ -85,6 +85,85 @@ TEST(BringInQuestions, TakesNothingWhenTheTestHasNoRoomForThemAll)
     EXPECT_EQ(test.model.undoStack()->count(), 0);
 }
 
+// A test without a title takes the one the file suggests, in the same step
+// as the questions; a test with one keeps it.
+struct TitleCase
+{
+    const char *name;
+    QString title;
+    QString suggested;
+    QString after;
+};
+
+class TitleFromTheFile : public ::testing::TestWithParam<TitleCase>
+{
+};
+
+TEST_P(TitleFromTheFile, IsTakenOnlyByATestWithoutOne)
+{
+    const TitleCase &row = GetParam();
+    EditorModel model;
+    ASSERT_TRUE(model.setTitle(row.title));
+    const EditorDocument before = model.document();
+    const int steps = model.undoStack()->count();
+    const auto result
+        = model.bringInQuestions(0, { brought(u"Първи"_s), brought(u"Втори"_s) }, row.suggested);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(model.title(), row.after);
+    EXPECT_EQ(result->title, row.after == row.title ? QString() : row.after);
+    EXPECT_EQ(model.undoStack()->count(), steps + 1);
+    model.undoStack()->undo();
+    EXPECT_EQ(model.document(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TitleFromTheFile,
+    ::testing::Values(TitleCase { "NoTitleTakesTheFiles", {}, u"Ъгли"_s, u"Ъгли"_s },
+        TitleCase { "BlanksAreNoTitle", u"   "_s, u"Ъгли"_s, u"Ъгли"_s },
+        TitleCase { "TheFilesBlanksAreLeftOut", {}, u"  Ъгли в триъгълник "_s, u"Ъгли в триъгълник"_s },
+        TitleCase { "AnOwnTitleStays", u"Моят тест"_s, u"Ъгли"_s, u"Моят тест"_s },
+        TitleCase { "AFileWithoutOneLeavesNone", {}, {}, {} }),
+    [](const ::testing::TestParamInfo<TitleCase> &info) { return std::string(info.param.name); });
+
+// The room a window offers is what the model then takes: that many
+// questions come in, one more does not, whichever side of the limits the
+// test stands on.
+struct RoomCase
+{
+    const char *name;
+    int questions;
+    char guessing;
+    int room;
+};
+
+class RoomForQuestions : public ::testing::TestWithParam<RoomCase>
+{
+};
+
+TEST_P(RoomForQuestions, IsWhatBringingInTakes)
+{
+    const RoomCase &row = GetParam();
+    EditorFixture::OpenTest test(Fixture::bank(row.questions, Fixture::settings('0', row.guessing)));
+    ASSERT_TRUE(test.opened.opened);
+    EditorModel &model = test.model;
+    EXPECT_EQ(model.roomForQuestions(), row.room);
+    const std::vector<BankQuestion> tooMany(static_cast<std::size_t>(row.room + 1), brought(u"Още"_s));
+    EXPECT_FALSE(model.bringInQuestions(0, tooMany).has_value());
+    if (row.room > 0) {
+        const std::vector<BankQuestion> fitting(static_cast<std::size_t>(row.room), brought(u"Още"_s));
+        const auto result = model.bringInQuestions(0, fitting);
+        ASSERT_TRUE(result.has_value());
+        EXPECT_EQ(result->added, row.room);
+        EXPECT_EQ(model.roomForQuestions(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RoomForQuestions,
+    ::testing::Values(RoomCase { "EmptyWithTheGuessingCheck", 0, '1', 28 },
+        RoomCase { "EmptyWithoutIt", 0, '0', 29 }, RoomCase { "BelowTheLeast", 2, '0', 27 },
+        RoomCase { "NearlyFull", 27, '0', 2 }, RoomCase { "FullWithTheRepeatedQuestion", 28, '1', 0 },
+        RoomCase { "FullerThanARunMayBe", 31, '0', 0 }),
+    [](const ::testing::TestParamInfo<RoomCase> &info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace Velt
