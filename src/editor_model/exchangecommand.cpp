@@ -2,12 +2,10 @@
 #include "editor_model/exchangecommand.h"
 
 #include "bank/bankloader.h"
-#include "bank/outputfile.h"
 #include "editor_model/editormodel.h"
+#include "editor_model/moodlefile.h"
 #include "paper/paperpdf.h"
 #include "pupil_export/terminaltext.h"
-#include "question_formats/giftwriter.h"
-#include "question_formats/moodlexmlwriter.h"
 #include "question_formats/questionimport.h"
 #include "run/randomsource.h"
 
@@ -79,24 +77,15 @@ int writePdf(const QCommandLineParser &parser, const QString &folder, const QStr
         writePaperPdf(*bank, options, random, out), u"Листовете на теста са записани в „%1“."_s.arg(out));
 }
 
-int writeForMoodle(bool gift, const QString &folder, const QString &out)
+int writeForMoodle(QuestionFormat format, const QString &folder, const QString &out)
 {
     const std::unique_ptr<QuestionBank> bank = checkedTest(folder, u"Файлът за Moodle не е записан."_s);
     if (!bank)
         return 1;
-    const BankFile file = readBankFolder(folder).file;
-    QByteArray bytes;
-    if (gift) {
-        const GiftExport exported = writeGift(file);
-        for (const QString &left : exported.leftOut)
-            write(stderr, u"%1: не влиза в GIFT: %2\n"_s.arg(folder, left));
-        bytes = exported.bytes;
-    } else {
-        bytes = writeMoodleXml(file);
-    }
-    const QString why = writeOutputFile(out, bytes, OutputMode::UserFile);
-    return written(why.isEmpty() ? why : u"Файлът за Moodle не може да се запише в „%1“: %2"_s.arg(out, why),
-        u"Тестът за Moodle е записан в „%1“."_s.arg(out));
+    const MoodleFileWritten moodle = writeMoodleFile(readBankFolder(folder).file, format, out);
+    for (const QString &left : moodle.leftOut)
+        write(stderr, u"%1: не влиза в GIFT: %2\n"_s.arg(folder, left));
+    return written(moodle.fault, moodle.done);
 }
 
 int importQuestions(const QString &file, const QString &folder)
@@ -114,7 +103,7 @@ int importQuestions(const QString &file, const QString &folder)
         return written(opened.problems.join(u'\n'), QString());
     }
     const std::optional<EditorModel::QuestionsBrought> brought
-        = model.bringInQuestions(model.questionCount(), read.questions);
+        = model.bringInQuestions(model.questionCount(), read.questions, read.suggestedTitle);
     if (!brought)
         return written(
             u"тестът в „%1“ няма място за още %2 въпроса."_s.arg(folder).arg(read.questions.size()),
@@ -155,7 +144,8 @@ int runExchangeCommand(const QStringList &arguments)
         return writePdf(parser, paths.at(0), paths.at(1));
     if (parser.isSet(u"import"_s))
         return importQuestions(paths.at(0), paths.at(1));
-    return writeForMoodle(parser.isSet(u"gift"_s), paths.at(0), paths.at(1));
+    return writeForMoodle(
+        parser.isSet(u"gift"_s) ? QuestionFormat::Gift : QuestionFormat::MoodleXml, paths.at(0), paths.at(1));
 }
 
 } // namespace Velt

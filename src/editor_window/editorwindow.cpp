@@ -2,8 +2,8 @@
 #include "editor_window/editorwindow.h"
 
 #include "bank/banklimits.h"
-#include "bank/outputfile.h"
 #include "bank/questionbank.h"
+#include "editor_model/moodlefile.h"
 #include "editor_model/questionclipboard.h"
 #include "editor_model/recenttests.h"
 #include "editor_window/draftexport.h"
@@ -18,8 +18,6 @@
 #include "paper/paper.h"
 #include "paper/paperpdf.h"
 #include "pupil_export/editorcommand.h"
-#include "question_formats/giftwriter.h"
-#include "question_formats/moodlexmlwriter.h"
 #include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
 #include "run/randomsource.h"
@@ -820,6 +818,7 @@ void EditorWindow::exportForMoodleWithDialog(QuestionFormat format)
     const QString caption = gift ? u"GIFT за Moodle"_s : u"Moodle XML"_s;
     const QString suffix = gift ? u".gift"_s : u".xml"_s;
     QString out;
+    QString done;
     runExport(
         caption,
         [this, &caption, &suffix, gift, &out] {
@@ -833,22 +832,13 @@ void EditorWindow::exportForMoodleWithDialog(QuestionFormat format)
                 gift ? u"GIFT (*.gift *.txt)"_s : u"Moodle XML (*.xml)"_s);
             return !out.isEmpty();
         },
-        [this, gift, &out](QStringList &warnings) {
-            const BankFile bank = m_model.bankFile();
-            QByteArray bytes;
-            if (gift) {
-                GiftExport exported = writeGift(bank);
-                warnings = exported.leftOut;
-                bytes = exported.bytes;
-            } else {
-                bytes = writeMoodleXml(bank);
-            }
-            const QString why = writeOutputFile(out, bytes, OutputMode::UserFile);
-            return why.isEmpty()
-                ? QStringList()
-                : QStringList { u"Файлът за Moodle не може да се запише в „%1“: %2"_s.arg(out, why) };
+        [this, format, &out, &done](QStringList &warnings) {
+            const MoodleFileWritten written = writeMoodleFile(m_model.bankFile(), format, out);
+            warnings = written.leftOut;
+            done = written.done;
+            return written.fault.isEmpty() ? QStringList() : QStringList { written.fault };
         },
-        [&out] { return u"Тестът за Moodle е записан в „%1“."_s.arg(out); }, moodleRefusal);
+        [&done] { return done; }, moodleRefusal);
 }
 
 bool EditorWindow::maySetAside()

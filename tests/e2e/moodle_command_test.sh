@@ -19,7 +19,10 @@ mkdir -p "$work"
 "$editor" --import "$work/за moodle.xml" "$work/Внесен тест" || fail "--import ended with status $?"
 /usr/bin/python3 - "$shipped/bank.json" "$work/Внесен тест/bank.json" <<'PY' || fail "the imported test differs"
 import json, sys
-shipped, imported = (json.load(open(path, encoding="utf-8"))["questions"] for path in sys.argv[1:])
+shipped, imported = (json.load(open(path, encoding="utf-8")) for path in sys.argv[1:])
+if shipped["settings"][3] != imported["settings"][3]:
+    sys.exit("the new test did not take the title the file names: %r" % imported["settings"][3])
+shipped, imported = shipped["questions"], imported["questions"]
 fields = ("text", "answers", "key", "figureText", "explanation")
 if len(shipped) != len(imported):
     sys.exit("%d questions came in of %d" % (len(imported), len(shipped)))
