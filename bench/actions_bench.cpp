@@ -3,7 +3,7 @@
 // with Google Benchmark, or, run under callgrind, instructions.
 #include "actions.h"
 
-#include "quiz_window/startup.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 #include "firstpaint.h"
 
 #include "bank/bankloader.h"
-#include "quiz_window/displayconnection.h"
-#include "quiz_window/sessionbus.h"
-#include "quiz_window/startup.h"
 #include "run/randomsource.h"
+#include "startup/displayconnection.h"
+#include "startup/sessionbus.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 

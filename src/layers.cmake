@@ -36,11 +36,13 @@ velt_layer(pupil_export "a pupil's program or package made without a compiler"
 velt_layer(quiz_window "the pupil's window: renders the session, passes input on" USES quiz_session)
 velt_layer(editor_model "the editor without widgets: the test edited, undo, checks, files"
   USES quiz_session paper pupil_export question_formats)
+velt_layer(startup "a program's start: the display, the session bus, the pupil's window"
+  USES quiz_window)
 velt_layer(editor_window "the editor's window: renders the model, passes edits on"
-  USES editor_model quiz_window)
+  USES editor_model startup)
 
-velt_program(velt "the pupil's program with the build's test" FILES main.cpp USES quiz_window)
+velt_program(velt "the pupil's program with the build's test" FILES app/velt_main.cpp USES startup)
 velt_program(velt-player "the pupil's program with an empty section the editor fills"
-  FILES player/main.cpp player/playersection.cpp USES player quiz_window)
+  FILES player/main.cpp player/playersection.cpp USES player startup)
 velt_program(velt-editor "the teacher's editor: its window or its command line"
-  FILES editor_main.cpp USES editor_window)
+  FILES app/editor_main.cpp app/editorcommand.cpp app/exchangecommand.cpp USES editor_window)

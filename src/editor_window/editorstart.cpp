@@ -2,9 +2,9 @@
 #include "editor_window/editorstart.h"
 
 #include "editor_window/editorwindow.h"
-#include "quiz_window/displayconnection.h"
-#include "quiz_window/sessionbus.h"
-#include "quiz_window/startup.h"
+#include "startup/displayconnection.h"
+#include "startup/sessionbus.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

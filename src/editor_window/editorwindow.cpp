@@ -17,7 +17,7 @@
 #include "editor_window/testpage.h"
 #include "paper/paper.h"
 #include "paper/paperpdf.h"
-#include "pupil_export/editorcommand.h"
+#include "pupil_export/installedplayer.h"
 #include "quiz_window/accessibility.h"
 #include "quiz_window/announcer.h"
 #include "run/randomsource.h"

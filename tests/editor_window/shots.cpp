@@ -9,7 +9,7 @@
 #include "quiz_session/quizsession.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/quizwindow.h"
-#include "quiz_window/startup.h"
+#include "startup/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // program's own style.
 #include "support/testmain.h"
 
-#include "quiz_window/startup.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz_window/displayconnection.h"
+#include "startup/displayconnection.h"
 
 #include <QRegularExpression>
 

@@ -3,9 +3,9 @@
 // on a new test, with a folder on the test in it; an option runs the
 // command line, which makes a pupil's program of a test folder, puts the
 // test on paper or carries it to and from Moodle.
-#include "editor_model/exchangecommand.h"
+#include "app/editorcommand.h"
+#include "app/exchangecommand.h"
 #include "editor_window/editorstart.h"
-#include "pupil_export/editorcommand.h"
 #include "quiz_session/windowfont.h"
 
 #include <QGuiApplication>

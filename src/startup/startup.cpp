@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz_window/startup.h"
+#include "startup/startup.h"
 
 #include "bank/bankloader.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_session/windowfont.h"
-#include "quiz_window/displayconnection.h"
 #include "quiz_window/programstyle.h"
 #include "quiz_window/quizwindow.h"
-#include "quiz_window/sessionbus.h"
 #include "run/randomsource.h"
+#include "startup/displayconnection.h"
+#include "startup/sessionbus.h"
 
 #include <QApplication>
 #include <QMessageBox>

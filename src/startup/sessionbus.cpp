@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz_window/sessionbus.h"
+#include "startup/sessionbus.h"
 
 #include <QByteArray>
 #include <QFile>

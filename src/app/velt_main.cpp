@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "quiz_window/startup.h"
+#include "startup/startup.h"
 
 using namespace Velt;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor_model/exchangecommand.h"
+#include "app/exchangecommand.h"
 
 #include "bank/bankloader.h"
 #include "editor_model/editormodel.h"

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pupil_export/editorcommand.h"
+#include "app/editorcommand.h"
 
 #include "pupil_export/carriedpayload.h"
+#include "pupil_export/installedplayer.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
 #include "pupil_export/terminaltext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -79,23 +78,6 @@ int misuse(const QString &what)
 }
 
 } // namespace
-
-QString installedPlayer()
-{
-    const QDir beside(QCoreApplication::applicationDirPath());
-    for (const QString &path :
-        { beside.filePath(QStringLiteral(VELT_PLAYER_FROM_EDITOR)), beside.filePath(u"velt-player"_s) }) {
-        if (QFileInfo(path).isFile())
-            return QDir::cleanPath(path);
-    }
-    return QString();
-}
-
-QString missingPlayerFault()
-{
-    return u"Празната програма за ученика (velt-player) не е намерена до редактора, в „%1“."_s.arg(
-        QCoreApplication::applicationDirPath());
-}
 
 int runEditorCommand(const QStringList &arguments)
 {
