@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor_window/fieldchecks.h"
+#include "editor_model/fieldchecks.h"
 
 #include <QLabel>
 

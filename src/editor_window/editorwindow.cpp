@@ -3,10 +3,10 @@
 
 #include "bank/banklimits.h"
 #include "bank/questionbank.h"
+#include "editor_model/draftexport.h"
 #include "editor_model/moodlefile.h"
 #include "editor_model/questionclipboard.h"
 #include "editor_model/recenttests.h"
-#include "editor_window/draftexport.h"
 #include "editor_window/fieldwidgets.h"
 #include "editor_window/importdialog.h"
 #include "editor_window/messagelistbox.h"

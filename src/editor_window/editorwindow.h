@@ -2,8 +2,8 @@
 #pragma once
 
 #include "editor_model/editormodel.h"
+#include "editor_model/fieldchecks.h"
 #include "editor_window/checkedfields.h"
-#include "editor_window/fieldchecks.h"
 #include "pupil_export/pupilexport.h"
 #include "pupil_export/pupilpackage.h"
 #include "question_formats/questionimport.h"

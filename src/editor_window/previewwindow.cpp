@@ -2,7 +2,7 @@
 #include "editor_window/previewwindow.h"
 
 #include "editor_model/editormodel.h"
-#include "editor_window/previewtest.h"
+#include "editor_model/previewtest.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/quizwindow.h"

@@ -2,7 +2,7 @@
 #include "editor_window/questionlistmodel.h"
 
 #include "editor_model/editormodel.h"
-#include "editor_window/fieldchecks.h"
+#include "editor_model/fieldchecks.h"
 
 #include <QMimeData>
 

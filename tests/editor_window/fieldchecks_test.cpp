@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/banksettings.h"
+#include "editor_model/fieldchecks.h"
 #include "editor_window/editorstart.h"
-#include "editor_window/fieldchecks.h"
 
 #include <gtest/gtest.h>
 

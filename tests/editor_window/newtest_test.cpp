@@ -3,8 +3,8 @@
 // first question typed with the keyboard, the key chosen by keys and heard.
 #include "bank/bankfile.h"
 #include "editor_model/editorfixture.h"
+#include "editor_model/fieldchecks.h"
 #include "editor_window/editorwindow.h"
-#include "editor_window/fieldchecks.h"
 #include "quiz_window/announcer.h"
 
 #include <QAccessible>

@@ -3,7 +3,7 @@
 #include "bank/figure/bankfigure.h"
 #include "bank/figure/figurepixels.h"
 #include "editor_model/editorfixture.h"
-#include "editor_window/previewtest.h"
+#include "editor_model/previewtest.h"
 #include "editor_window/previewwindow.h"
 #include "pupil_export/carriedpayload.h"
 #include "quiz_session/quizsession.h"

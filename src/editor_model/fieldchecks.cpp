@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor_window/fieldchecks.h"
+#include "editor_model/fieldchecks.h"
 
 #include "bank/banksettings.h"
 #include "editor_model/editormodel.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor_window/draftexport.h"
+#include "editor_model/draftexport.h"
 
 #include "pupil_export/carriedpayload.h"
 
