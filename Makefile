@@ -113,8 +113,9 @@ fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) --target velt-fuzz-bank
 	fuzz/run-bank-fuzzer $(FUZZ_DIR)/fuzz/velt-fuzz-bank $(FUZZ_SECONDS) $(FUZZ_DIR)/run
 
-# Draws the figures and the icons again into src/bank after a change to their
-# generator in tools/figures. Configuring again finds Qt SVG once installed.
+# Draws the figures again into src/bank/shipped and the icons into data/icons
+# after a change to their generator in tools/figures. Configuring again finds
+# Qt SVG once installed.
 figures: deps $(BUILD_DIR)/build.ninja
 	cmake --preset normal -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) --target figures
