@@ -46,3 +46,14 @@ velt_program(velt-player "the pupil's program with an empty section the editor f
   FILES player/main.cpp player/playersection.cpp USES player startup)
 velt_program(velt-editor "the teacher's editor: its window or its command line"
   FILES app/editor_main.cpp app/editorcommand.cpp app/exchangecommand.cpp USES editor_window)
+
+# `layer` and every layer it stands on, directly or through another.
+function(velt_layer_closure out layer)
+  set(closure ${layer})
+  foreach(used IN LISTS VELT_LAYER_USES_${layer})
+    velt_layer_closure(below ${used})
+    list(APPEND closure ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set(${out} ${closure} PARENT_SCOPE)
+endfunction()
