@@ -2,7 +2,8 @@
 # Every include of one layer's folder by another's is allowed by the table of
 # src/layers.cmake: the layers a folder stands on, and what they stand on.
 # Fails naming each include the table does not allow, upward or sideways,
-# and when the README's table of layers is not the one the table gives.
+# when the README's table of layers is not the one the table gives, and when
+# its source tree leaves out a folder of src/.
 #   cmake -DSOURCE_DIR=<src> -DREADME=<README.md> -P layers_test.cmake
 cmake_minimum_required(VERSION 3.22)
 include("${SOURCE_DIR}/layers.cmake")
@@ -68,4 +69,19 @@ file(READ "${README}" readme)
 string(FIND "${readme}" "${table}" shown)
 if(shown EQUAL -1)
   message(FATAL_ERROR "The README does not show the table of src/layers.cmake; it should read:\n${table}")
+endif()
+
+# The README's source tree names every folder of src/.
+file(GLOB entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+set(unnamed "")
+foreach(entry IN LISTS entries)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${entry}")
+    string(REGEX MATCH "\n    src/${entry}/[ \n]" named "${readme}")
+    if(NOT named)
+      list(APPEND unnamed "src/${entry}/")
+    endif()
+  endif()
+endforeach()
+if(unnamed)
+  message(FATAL_ERROR "The README's source tree does not name: ${unnamed}")
 endif()
