@@ -2,8 +2,8 @@
 // Questions brought in from another program's file join the test as one
 // step, their pictures made figures that fit the figure box.
 #include "bank/figure/figurebox.h"
-#include "editorfixture.h"
 #include "support/bankfixture.h"
+#include "support/editorfixture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/bankwriter.h"
-#include "editorfixture.h"
 #include "support/bankfixture.h"
+#include "support/editorfixture.h"
 #include "support/jpegfixture.h"
 
 #include <QDir>

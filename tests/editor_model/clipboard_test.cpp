@@ -2,7 +2,7 @@
 #include "bank/bankfile.h"
 #include "bank/figure/bankfigure.h"
 #include "editor_model/questionclipboard.h"
-#include "editorfixture.h"
+#include "support/editorfixture.h"
 #include "support/filecontent.h"
 #include "support/jpegfixture.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editorfixture.h"
 #include "support/bankfixture.h"
+#include "support/editorfixture.h"
 
 #include <gtest/gtest.h>
 

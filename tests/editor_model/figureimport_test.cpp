@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/figure/bankfigure.h"
 #include "editor_model/editorfigure.h"
-#include "editorfixture.h"
+#include "support/editorfixture.h"
 #include "support/filecontent.h"
 #include "support/jpegfixture.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor_model/messagecap.h"
 #include "editor_model/openinglimits.h"
-#include "editorfixture.h"
 #include "quiz_session/programbank.h"
 #include "support/bankfixture.h"
+#include "support/editorfixture.h"
 #include "support/hostilefolders.h"
 #include "support/largebank.h"
 

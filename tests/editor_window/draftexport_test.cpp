@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/figure/bankfigure.h"
 #include "editor_model/draftexport.h"
-#include "editor_model/editorfixture.h"
 #include "editor_model/previewtest.h"
 #include "editor_window/carriedprogram.h"
 #include "pupil_export/carriedpayload.h"
 #include "quiz_session/figurecache.h"
+#include "support/editorfixture.h"
 #include "support/filecontent.h"
 
 #include <QDir>

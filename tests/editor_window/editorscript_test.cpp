@@ -12,11 +12,11 @@
 #include "bank/bankwriter.h"
 #include "bank/figure/bankfigure.h"
 #include "editor_model/draftexport.h"
-#include "editor_model/editorfixture.h"
 #include "editor_window/carriedprogram.h"
 #include "editor_window/editorwindow.h"
 #include "pupil_export/resourcetree.h"
 #include "quiz_session/figurecache.h"
+#include "support/editorfixture.h"
 #include "support/filecontent.h"
 
 #include <QApplication>

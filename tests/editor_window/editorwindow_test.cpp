@@ -2,10 +2,10 @@
 #include "bank/banksettings.h"
 #include "bank/bankwriter.h"
 #include "bank/figure/figurebox.h"
-#include "editor_model/editorfixture.h"
 #include "editor_window/checkedfields.h"
 #include "editor_window/editorwindow.h"
 #include "editor_window/previewwindow.h"
+#include "support/editorfixture.h"
 #include "support/filecontent.h"
 
 #include <QAbstractButton>

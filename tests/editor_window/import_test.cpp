@@ -3,10 +3,10 @@
 // teacher does it: the file chosen in the file dialog, the questions chosen
 // with the keyboard, and the model, the fields and the files compared.
 #include "bank/bankwriter.h"
-#include "editor_model/editorfixture.h"
 #include "editor_window/editorwindow.h"
 #include "question_formats/questionimport.h"
 #include "support/bankfixture.h"
+#include "support/editorfixture.h"
 
 #include <QAccessible>
 #include <QAction>

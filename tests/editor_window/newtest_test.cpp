@@ -2,10 +2,10 @@
 // A teacher who starts from nothing: an empty folder or «Нов тест», her
 // first question typed with the keyboard, the key chosen by keys and heard.
 #include "bank/bankfile.h"
-#include "editor_model/editorfixture.h"
 #include "editor_model/fieldchecks.h"
 #include "editor_window/editorwindow.h"
 #include "quiz_window/announcer.h"
+#include "support/editorfixture.h"
 
 #include <QAccessible>
 #include <QApplication>

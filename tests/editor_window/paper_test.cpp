@@ -3,8 +3,8 @@
 // options asked, a file chosen, the PDF of the test in memory, read back
 // with pdftotext.
 #include "bank/bankwriter.h"
-#include "editor_model/editorfixture.h"
 #include "editor_window/editorwindow.h"
+#include "support/editorfixture.h"
 
 #include <QAction>
 #include <QApplication>

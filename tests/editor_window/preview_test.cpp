@@ -2,13 +2,13 @@
 #include "bank/bankwriter.h"
 #include "bank/figure/bankfigure.h"
 #include "bank/figure/figurepixels.h"
-#include "editor_model/editorfixture.h"
 #include "editor_model/previewtest.h"
 #include "editor_window/previewwindow.h"
 #include "pupil_export/carriedpayload.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_window/controlnames.h"
 #include "quiz_window/quizwindow.h"
+#include "support/editorfixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -3,9 +3,9 @@
 // question, copy and paste questions between two tests, and open a test
 // again from «Последни».
 #include "bank/bankwriter.h"
-#include "editor_model/editorfixture.h"
 #include "editor_model/questionclipboard.h"
 #include "editor_window/editorwindow.h"
+#include "support/editorfixture.h"
 #include "support/filecontent.h"
 
 #include <QAction>

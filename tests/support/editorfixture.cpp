@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editorfixture.h"
+#include "support/editorfixture.h"
 
 #include "bank/bankwriter.h"
 #include "support/bankfixture.h"
