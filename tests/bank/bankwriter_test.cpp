@@ -4,14 +4,13 @@
 #include "support/bankfixture.h"
 #include "support/filecontent.h"
 #include "support/jpegfixture.h"
+#include "support/unusualcontent.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace Velt {
 
@@ -77,13 +76,6 @@ TEST(BankWriter, SavesTheShippedTestIntoANewFolderWithItsFigures)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), written);
 }
 
-// Texts a teacher may well write, each within what the format allows.
-struct UnusualContent
-{
-    const char *name;
-    std::function<void(BankFile &)> write;
-};
-
 class WrittenBank : public ::testing::TestWithParam<UnusualContent>
 {
 };
@@ -98,50 +90,7 @@ TEST_P(WrittenBank, ReadsBackTheSame)
     expectReadBackAs(folder.path(), bank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, WrittenBank,
-    ::testing::Values(UnusualContent { "Cyrillic",
-                          [](BankFile &b) {
-                              b.questions[0].text = u"Ъгъл ABC = ? (в градуси, °)"_s;
-                              b.questions[0].answers = { u"йота"_s, u"ѝ"_s, u"Ёж"_s };
-                              b.questions[0].key = u"ѝ"_s;
-                          } },
-        UnusualContent { "QuotesAndBackslashes",
-            [](BankFile &b) {
-                b.questions[1].answers[1] = u"88°30\";  "_s;
-                b.questions[1].key = u"88°30\";  "_s;
-                b.questions[1].text = u"C:\\тест\\\"файл\" и \\u0041 / \\n"_s;
-            } },
-        UnusualContent { "ControlCharacters",
-            [](BankFile &b) {
-                b.questions[0].text
-                    = u"ред 1\r\nред 2\tс\bтаб\fи"_s + QChar(0x01) + QChar(0x1F) + QChar(0x7F);
-                b.questions[0].explanation = { u"стъпка"_s + QChar(0x00), QString(), u"\n"_s };
-            } },
-        UnusualContent { "CharactersBeyondTheBasicPlane",
-            [](BankFile &b) { b.questions[2].answers[0] = u"𝛼 + 𝛽 = 😀"_s; } },
-        UnusualContent {
-            "LineAndParagraphSeparators", [](BankFile &b) { b.note = { u"a\u2028b\u2029c"_s }; } },
-        UnusualContent { "EmptyNote", [](BankFile &b) { b.note.clear(); } },
-        UnusualContent { "NoKeyAndAnEmptyKey",
-            [](BankFile &b) {
-                b.questions[0].key.reset();
-                b.questions[1].key = QString();
-            } },
-        UnusualContent { "KeyMatchingNoAnswer", [](BankFile &b) { b.questions[2].key = u"няма го"_s; } },
-        UnusualContent { "EmptyTexts",
-            [](BankFile &b) {
-                b.settings[3].clear();
-                b.questions[0].text.clear();
-                b.questions[0].answers = { QString(), QString() };
-                b.questions[1].answers.clear();
-            } },
-        UnusualContent {
-            "FigureTextWithoutAFigure", [](BankFile &b) { b.questions[1].figureText = u"Триъгълник"_s; } },
-        UnusualContent { "TooManySettingsAndQuestions",
-            [](BankFile &b) {
-                b.settings << u"ред 7"_s;
-                b.questions.resize(40, b.questions.front());
-            } }),
+INSTANTIATE_TEST_SUITE_P(Texts, WrittenBank, ::testing::ValuesIn(unusualContents()),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BankWriter, WritesTheFiguresItHoldsAndLeavesTheOthersAlone)

@@ -2,14 +2,13 @@
 #include "support/bankfixture.h"
 #include "support/editorfixture.h"
 #include "support/filecontent.h"
+#include "support/unusualcontent.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace Velt {
 
@@ -71,13 +70,7 @@ TEST(ShippedTest, SavedElsewhereBecomesThatFoldersTest)
 
 // Tests written by hand, in another layout than the editor's, with what a
 // teacher may well write: each is saved with the same content, note and all.
-struct HandWritten
-{
-    const char *name;
-    std::function<void(BankFile &)> write;
-};
-
-class HandWrittenTest : public ::testing::TestWithParam<HandWritten>
+class HandWrittenTest : public ::testing::TestWithParam<UnusualContent>
 {
 };
 
@@ -97,32 +90,7 @@ TEST_P(HandWrittenTest, SavedUnchangedKeepsItsContent)
     EXPECT_TRUE(saved.file == bank);
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, HandWrittenTest,
-    ::testing::Values(HandWritten { "Plain", [](BankFile &) {} },
-        HandWritten { "Cyrillic",
-            [](BankFile &b) {
-                b.questions[0].text = u"Ъгъл ABC = ? (в градуси, °)"_s;
-                b.questions[0].answers = { u"йота"_s, u"ѝ"_s, u"Ёж"_s };
-                b.questions[0].key = u"ѝ"_s;
-            } },
-        HandWritten { "QuotesAndBackslashes",
-            [](BankFile &b) {
-                b.questions[1].answers[1] = u"88°30\";  "_s;
-                b.questions[1].key = u"88°30\";  "_s;
-                b.settings[3] = u"„Ъгли“ \\ \"триъгълници\""_s;
-            } },
-        HandWritten { "ControlCharacters",
-            [](BankFile &b) {
-                b.questions[2].text = u"ред 1\r\nред 2\tс"_s + QChar(0x01) + QChar(0x1F);
-                b.questions[2].explanation = { u"стъпка\f"_s, QString(), u"\b"_s };
-            } },
-        HandWritten { "EmptyNote", [](BankFile &b) { b.note.clear(); } },
-        HandWritten { "NoteOfEmptyLines",
-            [](BankFile &b) {
-                b.note = { QString(), QString() };
-            } },
-        HandWritten { "KeyOfNoAnswer", [](BankFile &b) { b.questions[1].key = u"a5"_s; } },
-        HandWritten { "NoKey", [](BankFile &b) { b.questions[1].key.reset(); } }),
+INSTANTIATE_TEST_SUITE_P(Contents, HandWrittenTest, ::testing::ValuesIn(unusualContents()),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OpenedTest, TellsWhatOfBankJsonItCouldNotTakeIn)
