@@ -14,8 +14,8 @@ say why no program can be made of one question; she copies the question
 with Ctrl+D, saves and exports, hears where the program went, and it must
 be the very program that the command line makes of the saved test.
 
-Builds the same small desktop as orca_test.py and takes its pieces from
-there and from editor_orca_test.py.
+Builds its desktop with orca_desktop.py, and takes the editor's pieces
+from editor_orca_test.py.
 
 Usage: editor_new_test_orca_test.py <velt-editor>
 Run it as orca_test.py is run:
@@ -30,7 +30,7 @@ import subprocess
 import sys
 
 from editor_orca_test import FIELD, Editor, start_editor
-from orca_test import MOST_TABS, START_LIMIT, STEP_LIMIT, Pupil, as_spoken, run_with_orca
+from orca_desktop import MOST_TABS, START_LIMIT, STEP_LIMIT, KeyboardUser, as_spoken, run_with_orca
 from velt_e2e import Atspi, Failure, applications, check, flat, text_of, wait_for, walk
 
 FOLDER_NAME = "Моят първи тест"
@@ -361,7 +361,7 @@ def main():
 
     def write_it(desktop):
         folder = os.path.join(desktop.root, FOLDER_NAME)
-        teacher = Pupil(desktop.log)
+        teacher = KeyboardUser(desktop.log)
         since = len(desktop.log.text)
         editor = NewTest(start_editor(editor_program, folder, desktop.environment, desktop.started, desktop.manager))
         lines = teacher.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT)

@@ -8,9 +8,8 @@ field's name; once she types a text, the field must read without it, and
 undo must bring it back. Leaving with the change unsaved must read the
 question that asks whether to save it.
 
-Builds the same small desktop as orca_test.py (speech-dispatcher, openbox,
-the accessibility bus and Orca with its own settings) and takes its pieces
-from there.
+Builds its desktop with orca_desktop.py (speech-dispatcher, openbox, the
+accessibility bus and Orca with its own settings), as orca_test.py does.
 
 Usage: editor_orca_test.py <velt-editor> <test folder>
 Run it as orca_test.py is run:
@@ -24,7 +23,7 @@ import shutil
 import subprocess
 import sys
 
-from orca_test import MOST_TABS, START_LIMIT, STEP_LIMIT, Pupil, run_with_orca
+from orca_desktop import MOST_TABS, START_LIMIT, STEP_LIMIT, KeyboardUser, run_with_orca
 from velt_e2e import Atspi, Failure, applications, check, flat, text_of, wait_for, walk
 
 EDITOR_TITLE = "Редактор на тестове на ВЕЛТ"
@@ -138,7 +137,7 @@ def main():
         test = faulty_copy(folder, desktop.root)
         with open(os.path.join(test, "bank.json"), "rb") as file:
             written = file.read()
-        teacher = Pupil(desktop.log)
+        teacher = KeyboardUser(desktop.log)
         since = len(desktop.log.text)
         editor = Editor(start_editor(editor_program, test, desktop.environment, desktop.started, desktop.manager))
         lines = teacher.hear("start", since, lambda text: "SPEECH OUTPUT" in text, START_LIMIT)
