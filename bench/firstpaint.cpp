@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firstpaint.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 #include <cstdio>
@@ -8,6 +9,18 @@
 #include <ctime>
 
 namespace Velt {
+
+namespace {
+
+void watchForFirstPaint()
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    application->installEventFilter(new FirstPaintExit(application));
+}
+
+Q_COREAPP_STARTUP_FUNCTION(watchForFirstPaint)
+
+} // namespace
 
 bool FirstPaintExit::eventFilter(QObject *watched, QEvent *event)
 {

@@ -10,6 +10,11 @@ namespace Velt {
 // whoever started the process can tell how long the way to the first frame
 // took. Nothing is torn down: what a program does on its way out is no part
 // of its start.
+//
+// Built as a library of its own that the bench preloads into a program
+// (LD_PRELOAD): the library puts one on the application object as that is
+// made. The program measured is thus the one a user starts, which holds no
+// way of its own to end early.
 class FirstPaintExit : public QObject
 {
     Q_OBJECT

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The floor VELT's start is measured against: a plain Qt window of the same
-// client size and font, with a menu bar and ten ordinary controls with text,
-// ending at its first painted frame.
-#include "firstpaint.h"
-
+// The floor VELT's start is measured against: a plain window with a menu and
+// ten text widgets, as one would write it to see what Qt itself costs. A
+// QMainWindow of VELT's client size, font and style, with a menu bar of two
+// items and ten ordinary QPlainTextEdit with a line of text each.
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 namespace Velt {
@@ -19,21 +15,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Three labels, three buttons, three radio buttons and a read-only text box.
-void addControls(QWidget *client)
+constexpr QSize kClientSize(727, 463);
+constexpr int kColumns = 2;
+constexpr int kRows = 5;
+constexpr int kMargin = 8;
+
+void addTextWidgets(QWidget *client)
 {
-    for (int i = 0; i < 3; ++i) {
-        const QString number = QString::number(i + 1);
-        (new QLabel(u"Надпис "_s + number, client))->setGeometry(120 + 200 * i, 300, 190, 20);
-        (new QPushButton(u"Бутон "_s + number, client))->setGeometry(16 + 300 * i, 8, 105, 19);
-        (new QRadioButton(u"Отговор "_s + number, client))->setGeometry(24 + 160 * i, 168, 120, 19);
+    const int width = (kClientSize.width() - kMargin * (kColumns + 1)) / kColumns;
+    const int height = (kClientSize.height() - kMargin * (kRows + 1)) / kRows;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            auto *text
+                = new QPlainTextEdit(u"Ред текст в поле %1."_s.arg(row * kColumns + column + 1), client);
+            text->setGeometry(
+                kMargin + column * (width + kMargin), kMargin + row * (height + kMargin), width, height);
+        }
     }
-    auto *text = new QPlainTextEdit(client);
-    text->setReadOnly(true);
-    text->setGeometry(240, 320, 481, 137);
-    text->setPlainText(u"Първи ред на обикновено текстово поле.\n"
-                       "Втори ред, малко по-дълъг от първия, за да се пренесе на следващия.\n"
-                       "Трети ред."_s);
 }
 
 } // namespace
@@ -45,7 +43,6 @@ using namespace Velt;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    application.installEventFilter(new FirstPaintExit(&application));
     QApplication::setStyle(u"Fusion"_s);
     QFont::insertSubstitution(u"Times New Roman"_s, u"Liberation Serif"_s);
 
@@ -55,9 +52,9 @@ int main(int argc, char *argv[])
     window.menuBar()->addAction(u"Изход"_s);
     window.menuBar()->addAction(u"Автор"_s);
     auto *client = new QWidget(&window);
-    client->setFixedSize(727, 463);
+    client->setFixedSize(kClientSize);
     window.setCentralWidget(client);
-    addControls(client);
+    addTextWidgets(client);
     window.adjustSize();
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

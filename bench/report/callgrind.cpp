@@ -46,6 +46,19 @@ int partNumber(const QString &path, const QString &processFile)
     return path == processFile ? INT_MAX : path.mid(processFile.size() + 1).toInt();
 }
 
+// Valgrind runs the program in the process it was started as: the signal
+// ends the program itself, and callgrind writes the profile as at any end.
+bool endAfter(QProcess &valgrind, std::chrono::milliseconds window)
+{
+    if (valgrind.waitForFinished(static_cast<int>(window.count())))
+        return false;
+    valgrind.terminate();
+    if (valgrind.waitForFinished(kPatienceMs))
+        return true;
+    valgrind.kill();
+    return false;
+}
+
 } // namespace
 
 bool valgrindIsPresent()
@@ -54,7 +67,8 @@ bool valgrindIsPresent()
 }
 
 QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStringList &callgrindOptions,
-    const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error)
+    const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error,
+    std::optional<std::chrono::milliseconds> window)
 {
     for (const QString &old : folder.entryList({ stem + u".*"_s }, QDir::Files))
         QFile::remove(folder.filePath(old));
@@ -71,8 +85,14 @@ QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStri
         return {};
     }
     const QString processFile = folder.filePath(u"%1.%2"_s.arg(stem).arg(valgrind.processId()));
-    if (!valgrind.waitForFinished(kPatienceMs) || valgrind.exitStatus() != QProcess::NormalExit
-        || valgrind.exitCode() != 0) {
+    if (window && !endAfter(valgrind, *window)) {
+        error = u"%1 ended before its %2 s under callgrind were over, or did not end then"_s.arg(program).arg(
+            std::chrono::duration_cast<std::chrono::seconds>(*window).count());
+        return {};
+    }
+    if (!window
+        && (!valgrind.waitForFinished(kPatienceMs) || valgrind.exitStatus() != QProcess::NormalExit
+            || valgrind.exitCode() != 0)) {
         valgrind.kill();
         error = u"%1 failed under callgrind"_s.arg(program);
         return {};

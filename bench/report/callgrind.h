@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <optional>
+
 namespace Velt {
 
 // A profile callgrind wrote: at the end of the program, or when the program
@@ -24,7 +27,13 @@ bool valgrindIsPresent();
 // Runs the program under callgrind and returns the profiles of its own
 // process, in the order they were written; forked helpers are left out. The
 // files stay in folder, named after stem, for callgrind_annotate.
+//
+// A program that runs until it is closed is given a window: it is ended with
+// SIGTERM that long after it was started, and callgrind writes its profile
+// then, with every instruction up to that moment. One that ends sooner has
+// failed.
 QList<CallgrindProfile> profileWithCallgrind(const QString &program, const QStringList &callgrindOptions,
-    const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error);
+    const QProcessEnvironment &environment, const QDir &folder, const QString &stem, QString &error,
+    std::optional<std::chrono::milliseconds> window = std::nullopt);
 
 } // namespace Velt

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `make bench`: VELT's start next to a plain Qt window's, and what each of a
 // pupil's actions costs, in one table. Run it on a virtual screen:
-//   xvfb-run -a -s "-screen 0 1024x768x24" build-bench/bench/velt-bench [--runs N] [--smoke]
+//   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build-bench/bench/velt-bench
+//       [--runs N] [--window-seconds S] [--smoke]
 // --smoke runs every part once and briefly, to show that the bench still
 // works; its figures are not worth reading.
 #include "actionrun.h"
@@ -17,6 +18,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -31,6 +33,7 @@ struct Programs
 {
     QString floor;
     QString velt;
+    QString watcher;
     QString actions;
     QString editor;
 };
@@ -53,22 +56,25 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-Programs besideThisOne()
+// VELT is the program of the bench's own build, as a user would start it.
+Programs builtPrograms()
 {
     const QDir here(QCoreApplication::applicationDirPath());
-    Programs programs { here.filePath(u"floor-first-paint"_s), here.filePath(u"velt-first-paint"_s),
-        here.filePath(u"velt-action-bench"_s), here.filePath(u"velt-editor-bench"_s) };
-    for (const QString &program : { programs.floor, programs.velt, programs.actions, programs.editor }) {
+    Programs programs { here.filePath(u"floor-window"_s), QStringLiteral(VELT_PROGRAM),
+        QStringLiteral(VELT_FIRST_PAINT_WATCH), here.filePath(u"velt-action-bench"_s),
+        here.filePath(u"velt-editor-bench"_s) };
+    for (const QString &program :
+        { programs.floor, programs.velt, programs.watcher, programs.actions, programs.editor }) {
         if (!QFileInfo(program).isExecutable())
             fail(program + u" is missing: build the bench first (make bench)."_s);
     }
     return programs;
 }
 
-StartupSample startOnce(const QString &program)
+StartupSample startOnce(const QString &program, const QString &watcher)
 {
     QString error;
-    const std::optional<StartupSample> sample = measureStartup(program, error);
+    const std::optional<StartupSample> sample = measureStartup(program, watcher, error);
     if (!sample)
         fail(error);
     return *sample;
@@ -78,12 +84,12 @@ StartupSample startOnce(const QString &program)
 void measureStarts(const Programs &programs, int runs, BenchFigures &figures)
 {
     progress(u"Starting both programs %1 times each, in turns…"_s.arg(runs));
-    startOnce(programs.floor);
-    startOnce(programs.velt);
+    startOnce(programs.floor, programs.watcher);
+    startOnce(programs.velt, programs.watcher);
     std::vector<double> floorPaint, veltPaint, floorMemory, veltMemory;
     for (int run = 0; run < runs; ++run) {
-        const StartupSample floor = startOnce(programs.floor);
-        const StartupSample velt = startOnce(programs.velt);
+        const StartupSample floor = startOnce(programs.floor, programs.watcher);
+        const StartupSample velt = startOnce(programs.velt, programs.watcher);
         floorPaint.push_back(floor.firstPaintMs);
         veltPaint.push_back(velt.firstPaintMs);
         floorMemory.push_back(floor.peakResidentMiB);
@@ -97,15 +103,23 @@ void measureStarts(const Programs &programs, int runs, BenchFigures &figures)
 // VELT's first question, and so the text and figure of its first frame,
 // depends on the clock, so its count varies a little from start to start.
 constexpr int kProfiledStarts = 3;
+// As long as a count from outside would run a program under callgrind: long
+// enough for a start that valgrind slows some fifty times, and for some of
+// the idle time after it.
+constexpr std::chrono::seconds kDefaultWindow(30);
 
-double instructionsToFirstPaint(const QString &program, const QDir &profiles)
+// Every instruction of the program's process from its start until the
+// window ends it: the start, the first frame and what the program does while
+// it waits for its user, as callgrind counts a program that is closed after
+// a while.
+double instructionsInWindow(const QString &program, std::chrono::seconds window, const QDir &profiles)
 {
     std::vector<double> counts;
     for (int start = 1; start <= kProfiledStarts; ++start) {
         QString error;
         const QList<CallgrindProfile> found
             = profileWithCallgrind(program, {}, QProcessEnvironment::systemEnvironment(), profiles,
-                u"%1-%2"_s.arg(QFileInfo(program).fileName()).arg(start), error);
+                u"%1-%2"_s.arg(QFileInfo(program).fileName()).arg(start), error, window);
         if (found.isEmpty())
             fail(error);
         counts.push_back(static_cast<double>(found.last().instructions));
@@ -173,14 +187,20 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption runsOption(
         u"runs"_s, u"Starts of each program (at least 10 for figures)."_s, u"n"_s, u"15"_s);
+    const QCommandLineOption windowOption(u"window-seconds"_s,
+        u"Seconds from each program's start over which callgrind counts its instructions."_s, u"s"_s,
+        QString::number(kDefaultWindow.count()));
     const QCommandLineOption smokeOption(
         u"smoke"_s, u"Run every part once and briefly, without callgrind."_s);
-    parser.addOptions({ runsOption, smokeOption });
+    parser.addOptions({ runsOption, windowOption, smokeOption });
     parser.process(application);
     const bool smoke = parser.isSet(smokeOption);
     const int runs = smoke ? 1 : parser.value(runsOption).toInt();
     if (runs < 1)
         fail(u"--runs needs a number of starts"_s);
+    const std::chrono::seconds window(parser.value(windowOption).toInt());
+    if (window.count() < 1)
+        fail(u"--window-seconds needs a number of seconds"_s);
 
     // The programs choose their platform as they would on a desktop.
     qunsetenv("QT_QPA_PLATFORM");
@@ -192,7 +212,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         fail(u"no DISPLAY: run it under xvfb-run, as `make bench` does."_s);
 
-    const Programs programs = besideThisOne();
+    const Programs programs = builtPrograms();
     BenchFigures figures;
     measureStarts(programs, runs, figures);
 
@@ -215,10 +235,11 @@ int main(int argc, char *argv[])
     const bool counting = !smoke && valgrindIsPresent();
     if (counting) {
         profiles.mkpath(u"."_s);
-        progress(u"Counting instructions with callgrind…"_s);
+        progress(u"Counting instructions with callgrind, %1 s from each start…"_s.arg(window.count()));
         figures.profiledStarts = kProfiledStarts;
-        figures.instructions = Pair { instructionsToFirstPaint(programs.floor, profiles),
-            instructionsToFirstPaint(programs.velt, profiles) };
+        figures.windowSeconds = static_cast<int>(window.count());
+        figures.instructions = Pair { instructionsInWindow(programs.floor, window, profiles),
+            instructionsInWindow(programs.velt, window, profiles) };
         actionInstructions = instructionsPerAction(programs.actions, profiles);
     }
     for (const ActionTime &time : times) {

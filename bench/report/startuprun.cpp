@@ -2,6 +2,7 @@
 #include "startuprun.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace Velt {
 
@@ -47,9 +50,26 @@ QByteArray readAll(int fd, pid_t child)
     }
 }
 
+// This process's environment with the watcher's library preloaded, ahead of
+// any library the environment preloads already.
+QList<QByteArray> environmentWithWatcher(const QString &watcher)
+{
+    constexpr QByteArrayView kPreload = "LD_PRELOAD=";
+    QByteArray preload = kPreload.toByteArray() + watcher.toLocal8Bit();
+    QList<QByteArray> variables;
+    for (char **variable = environ; *variable; ++variable) {
+        const QByteArray entry(*variable);
+        if (entry.startsWith(kPreload))
+            preload += ':' + entry.mid(kPreload.size());
+        else
+            variables << entry;
+    }
+    return variables << preload;
+}
+
 } // namespace
 
-std::optional<StartupSample> measureStartup(const QString &program, QString &error)
+std::optional<StartupSample> measureStartup(const QString &program, const QString &watcher, QString &error)
 {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -64,9 +84,14 @@ std::optional<StartupSample> measureStartup(const QString &program, QString &err
 
     const QByteArray path = program.toLocal8Bit();
     char *argv[] = { const_cast<char *>(path.constData()), nullptr };
+    QList<QByteArray> variables = environmentWithWatcher(watcher);
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t child = 0;
     const long long start = monotonicNs();
-    const int spawned = posix_spawn(&child, path.constData(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&child, path.constData(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {

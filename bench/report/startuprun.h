@@ -7,8 +7,8 @@
 
 namespace Velt {
 
-// One start of a program that prints "painted <ns>" at its first frame, as
-// the first-paint programs of the bench do.
+// One start of a program, ended at its first frame by the first-paint
+// watcher, which prints "painted <ns>" there.
 struct StartupSample
 {
     // From just before the process was started to its first painted frame.
@@ -16,8 +16,9 @@ struct StartupSample
     double peakResidentMiB = 0;
 };
 
-// Starts the program and waits for its first frame and its end. Empty, with
-// the reason in error, when it fails or does not paint within a minute.
-std::optional<StartupSample> measureStartup(const QString &program, QString &error);
+// Starts the program with the watcher's library preloaded and waits for its
+// first frame and its end. Empty, with the reason in error, when it fails or
+// does not paint within a minute.
+std::optional<StartupSample> measureStartup(const QString &program, const QString &watcher, QString &error);
 
 } // namespace Velt

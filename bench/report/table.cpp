@@ -14,7 +14,7 @@ namespace {
 constexpr double kFirstPaintTarget = 1.20;
 constexpr double kMemoryTarget = 1.05;
 constexpr double kInstructionTarget = 1.30;
-// Of VELT's instructions from start to first paint: decoding a figure on its
+// Of VELT's instructions counted for its start: decoding a figure on its
 // first show must not bring back the start's cost piecemeal. The other
 // actions have no target; their share is shown for comparison.
 constexpr double kFirstFigureShareTarget = 0.05;
@@ -95,10 +95,12 @@ QString benchTable(const BenchFigures &figures)
     table
         += ratioRow(u"Peak resident memory, median"_s, figures.peakResidentMiB, u" MiB"_s, 1, kMemoryTarget);
     if (figures.instructions)
-        table += ratioRow(u"Instructions, start to first paint, median of %1"_s.arg(figures.profiledStarts),
+        table += ratioRow(
+            u"Instructions, first %1 s from start (idle included), median of %2"_s.arg(figures.windowSeconds)
+                .arg(figures.profiledStarts),
             *figures.instructions, u" M"_s, 1e6, kInstructionTarget);
     else
-        table += row({ u"Instructions, start to first paint"_s, u"—"_s, u"—"_s, u"not counted"_s,
+        table += row({ u"Instructions, first seconds from start"_s, u"—"_s, u"—"_s, u"not counted"_s,
             u"≤ "_s + fixed(kInstructionTarget, 2), u"—"_s });
     for (const ActionFigures &action : figures.actions)
         table += actionRow(action, figures.instructions);

@@ -40,6 +40,8 @@ struct BenchFigures
     // Without valgrind there are no instruction counts.
     std::optional<Pair> instructions;
     int profiledStarts = 0;
+    // How long from each program's start its instructions were counted.
+    int windowSeconds = 0;
     QList<ActionFigures> actions;
     QList<EditorFigures> editor;
 };

@@ -35,19 +35,26 @@ INSTANTIATE_TEST_SUITE_P(Rows, Speakable,
         SpeakableRow { "DegreesMinutesSeconds", "x = 17,875° = 17°52'30\"",
             "x = 17,875 градуса = 17 градуса 52 минути 30 секунди." },
         SpeakableRow { "PrimeSigns", "1°1′1″", "1 градус 1 минута 1 секунда." },
+        SpeakableRow { "BlanksBeforeTheSigns", "30 ° 15 ′", "30 градуса 15 минути." },
         SpeakableRow { "SpacedHyphenBetweenNumbersIsMinus", "180° - 60° - 70° = 50°",
             "180 градуса минус 60 градуса минус 70 градуса = 50 градуса." },
         SpeakableRow { "SpacedHyphenAfterATermIsMinus", "ъгъл ACL - ъгъл ACH", "ъгъл ACL минус ъгъл ACH." },
         SpeakableRow {
             "DashAfterANumberBeforeAWordIsAPause", "= 90° – триъгълникът", "= 90 градуса, триъгълникът." },
         SpeakableRow { "MinusBetweenLatinTerms", "45° - x", "45 градуса минус x." },
+        SpeakableRow { "DashBeforeABracketIsMinus", "2 – (a + b)", "2 минус (a + b)." },
+        // A hyphen with a blank on one side only joins nothing and takes
+        // nothing away.
+        SpeakableRow { "HyphenBlankOnOneSideStays", "x = 7 -y", "x = 7 -y." },
         SpeakableRow { "SpacedDashBetweenWordsIsAPause", "Проверка - Да", "Проверка, Да." },
         SpeakableRow { "EnDash", "CM и MB – също.", "CM и MB, също." },
         SpeakableRow { "HyphenInsideAWord", "по-малък", "по малък." },
         SpeakableRow { "PairsOfAngles", "1-5; 2-6; 3-7; 4-8; ", "1 5, 2 6, 3 7, 4 8." },
         SpeakableRow { "Times", "ъгъл ACB = 3*36°;", "ъгъл ACB = 3 по 36 градуса." },
+        SpeakableRow { "SpacedTimes", "3 * 36° = 108°", "3 по 36 градуса = 108 градуса." },
         SpeakableRow { "Fraction", "2a + a/2 = 90°", "2a + a върху 2 = 90 градуса." },
         SpeakableRow { "Parallel", "DE || BC", "DE успоредна на BC." },
+        SpeakableRow { "ParallelWithoutBlanks", "DE||BC", "DE успоредна на BC." },
         SpeakableRow { "ColonAfterAWord", "равни: ъгъл BAC", "равни, ъгъл BAC." },
         // A colon between terms is a sign of its own: division or a ratio,
         // which only the reader can tell apart.
@@ -57,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Speakable,
             "UnspacedColonBetweenDigitsStays", "Отношението е 01:02:03.", "Отношението е 01:02:03." },
         SpeakableRow {
             "Quotes", "„при 30° триъгълникът е тъпоъгълен“", "при 30 градуса триъгълникът е тъпоъгълен." },
+        // The minutes' «"» stays a mark inside quotation marks too.
+        SpeakableRow { "QuotedAngle", "„88°30\"“", "88 градуса 30 минути." },
         SpeakableRow {
             "StraightQuotes", "твърдението \"BL > BC\" не е вярно", "твърдението BL > BC не е вярно." },
         SpeakableRow {
