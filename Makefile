@@ -82,9 +82,12 @@ tidy: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) --target build.ninja
 	scripts/tidy $(BUILD_DIR) $(JOBS)
 
-# The whole suite once more, with every program built with AddressSanitizer
-# and UndefinedBehaviorSanitizer, in a build folder of its own. Unoptimised:
-# the sanitizers miss nothing for it, and it compiles in half the time.
+# The suite of `make test` once more, with every program built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of its
+# own. Unoptimised: the sanitizers miss nothing for it, and it compiles in
+# half the time. The tests labelled slow build, package and install
+# projects of their own or measure speed, which the sanitizers add nothing
+# to; `make test-all` runs them.
 SANITIZE_DIR ?= build-asan
 .PHONY: test-sanitized
 $(SANITIZE_DIR)/build.ninja: | deps
@@ -92,7 +95,7 @@ $(SANITIZE_DIR)/build.ninja: | deps
 
 test-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(CTEST)
+	cd $(SANITIZE_DIR) && $(CTEST) --label-exclude '^slow$$'
 
 # The program and every test that runs it, built with the small bank in
 # tests/e2e/teacher_bank/ in a folder of its own.
