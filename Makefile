@@ -59,14 +59,16 @@ run: build
 # The suite without the tests labelled slow, which configure, build, package
 # or install a project of their own or take more than some ten seconds
 # (`ctest -N -L slow` lists them): the one to run after every change.
-# `make test-all`, and `make check` with it, runs them too.
-CTEST = ctest --output-on-failure --progress --no-label-summary -j $(JOBS)
+# `make test-all`, and `make check` with it, runs them too. The Orca test,
+# the longest, spends most of its minute waiting for speech, so one test
+# more than the machine has cores runs beside it.
+CTEST = ctest --output-on-failure --progress --no-label-summary
 test: build
-	cd $(BUILD_DIR) && $(CTEST) --label-exclude '^slow$$'
+	cd $(BUILD_DIR) && $(CTEST) -j $(shell echo $$(($(JOBS) + 1))) --label-exclude '^slow$$'
 
 .PHONY: test-all
 test-all: build
-	cd $(BUILD_DIR) && $(CTEST)
+	cd $(BUILD_DIR) && $(CTEST) -j $(JOBS)
 
 # The suite, clang-tidy, the sanitizer suite, the fuzz run and a teacher's
 # bank, each quiet unless it fails, then a table of the parts and their times.
@@ -95,7 +97,7 @@ $(SANITIZE_DIR)/build.ninja: | deps
 
 test-sanitized: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR)
-	cd $(SANITIZE_DIR) && $(CTEST) --label-exclude '^slow$$'
+	cd $(SANITIZE_DIR) && $(CTEST) -j $(JOBS) --label-exclude '^slow$$'
 
 # The program and every test that runs it, built with the small bank in
 # tests/e2e/teacher_bank/ in a folder of its own.
