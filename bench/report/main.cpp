@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `make bench`: VELT's start next to a plain Qt window's, and what each of a
-// pupil's actions costs, in one table. Run it on a virtual screen:
+// `make bench`: VELT's start next to a plain Qt window's, what each of a
+// pupil's actions costs, and what the teacher waits for in the editor, in one
+// table. Run it on a virtual screen:
 //   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build-bench/bench/velt-bench
 //       [--runs N] [--window-seconds S] [--smoke]
 // --smoke runs every part once and briefly, to show that the bench still
@@ -36,6 +37,7 @@ struct Programs
     QString watcher;
     QString actions;
     QString editor;
+    QString exchange;
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -62,9 +64,9 @@ Programs builtPrograms()
     const QDir here(QCoreApplication::applicationDirPath());
     Programs programs { here.filePath(u"floor-window"_s), QStringLiteral(VELT_PROGRAM),
         QStringLiteral(VELT_FIRST_PAINT_WATCH), here.filePath(u"velt-action-bench"_s),
-        here.filePath(u"velt-editor-bench"_s) };
-    for (const QString &program :
-        { programs.floor, programs.velt, programs.watcher, programs.actions, programs.editor }) {
+        here.filePath(u"velt-editor-bench"_s), here.filePath(u"velt-exchange-bench"_s) };
+    for (const QString &program : { programs.floor, programs.velt, programs.watcher, programs.actions,
+             programs.editor, programs.exchange }) {
         if (!QFileInfo(program).isExecutable())
             fail(program + u" is missing: build the bench first (make bench)."_s);
     }
@@ -216,19 +218,24 @@ int main(int argc, char *argv[])
     BenchFigures figures;
     measureStarts(programs, runs, figures);
 
+    const QStringList benchmarkOptions
+        = smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {};
     progress(u"Timing the actions on the offscreen window…"_s);
     QString error;
-    const QList<ActionTime> times = timeActions(
-        programs.actions, smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
+    const QList<ActionTime> times = timeActions(programs.actions, benchmarkOptions, error);
     if (times.isEmpty())
         fail(error);
 
     progress(u"Timing the editor beside the checker on hostile folders…"_s);
-    const QList<ActionTime> editorTimes = timeActions(
-        programs.editor, smoke ? QStringList { u"--benchmark_min_time=0.001"_s } : QStringList {}, error);
+    const QList<ActionTime> editorTimes = timeActions(programs.editor, benchmarkOptions, error);
     if (editorTimes.isEmpty())
         fail(error);
     figures.editor = editorFigures(editorTimes);
+
+    progress(u"Timing a Moodle import and a test on paper…"_s);
+    figures.exchange = timeActions(programs.exchange, benchmarkOptions, error);
+    if (figures.exchange.isEmpty())
+        fail(error);
 
     QMap<QString, double> actionInstructions;
     const QDir profiles(QCoreApplication::applicationDirPath() + u"/profiles"_s);

@@ -2,6 +2,7 @@
 #include "table.h"
 
 #include "actionnames.h"
+#include "exchangecases.h"
 
 #include <QStringList>
 
@@ -22,6 +23,16 @@ constexpr double kFirstFigureShareTarget = 0.05;
 // letter typed shows within a frame of a 60 Hz screen.
 constexpr double kOpeningTarget = 2.0;
 constexpr double kTypingTargetMs = 16.0;
+// A course's questions from Moodle are listed to choose from within a
+// second, and a test's papers with keys and solutions written within three.
+constexpr struct
+{
+    const char *prefix;
+    double seconds;
+} kExchangeTargets[] = {
+    { ExchangeCase::kImport, 1.0 },
+    { ExchangeCase::kPaper, 3.0 },
+};
 
 QString row(const QStringList &cells)
 {
@@ -84,6 +95,16 @@ QString editorRows(const EditorFigures &editor)
                 u"—"_s, u"≤ "_s + fixed(kTypingTargetMs, 0) + u" ms"_s, met(typingMs <= kTypingTargetMs) });
 }
 
+QString exchangeRow(const ActionTime &time)
+{
+    for (const auto &[prefix, seconds] : kExchangeTargets) {
+        if (time.name.startsWith(QLatin1String(prefix)))
+            return row({ time.name, u"—"_s, duration(time.nanoseconds), u"—"_s,
+                u"≤ "_s + fixed(seconds, 0) + u" s"_s, met(time.nanoseconds <= seconds * 1e9) });
+    }
+    return row({ time.name, u"—"_s, duration(time.nanoseconds), u"—"_s, u"—"_s, u"—"_s });
+}
+
 } // namespace
 
 QString benchTable(const BenchFigures &figures)
@@ -106,6 +127,8 @@ QString benchTable(const BenchFigures &figures)
         table += actionRow(action, figures.instructions);
     for (const EditorFigures &editor : figures.editor)
         table += editorRows(editor);
+    for (const ActionTime &time : figures.exchange)
+        table += exchangeRow(time);
     return table;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "actionrun.h"
+
 #include <QList>
 #include <QString>
 
@@ -44,6 +46,9 @@ struct BenchFigures
     int windowSeconds = 0;
     QList<ActionFigures> actions;
     QList<EditorFigures> editor;
+    // The Moodle import and the test on paper, each named by what was timed
+    // (exchangecases.h) and held to a time of its own.
+    QList<ActionTime> exchange;
 };
 
 // The table `make bench` prints, in Markdown, with each figure's target and
