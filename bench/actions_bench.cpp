@@ -3,7 +3,7 @@
 // with Google Benchmark, or, run under callgrind, instructions.
 #include "actions.h"
 
-#include "startup/startup.h"
+#include "quiz_window/pupilprogram.h"
 
 #include <QApplication>
 

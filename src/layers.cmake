@@ -24,6 +24,7 @@ macro(velt_program name role)
   set(VELT_PROGRAM_USES_${name} ${velt_program_USES})
 endmacro()
 
+velt_layer(startup "a program's start without widgets: the display's faults told, no session bus of its own")
 velt_layer(bank "the test: its reading, checks, settings and figures")
 velt_layer(player "the section a pupil's program carries its test in" USES bank)
 velt_layer(question_formats "Moodle XML, GIFT and Aiken read in and written out" USES bank)
@@ -33,17 +34,16 @@ velt_layer(review "the rules of Evaluate and review: score, verdict, marks" USES
 velt_layer(quiz_session "the pupil's window without widgets: all it shows and says" USES review)
 velt_layer(pupil_export "a pupil's program or package made without a compiler"
   USES quiz_session player)
-velt_layer(quiz_window "the pupil's window: renders the session, passes input on" USES quiz_session)
+velt_layer(quiz_window "the pupil's window and its program's start: renders the session, passes input on"
+  USES quiz_session startup)
 velt_layer(editor_model "the editor without widgets: the test edited, undo, checks, files"
   USES quiz_session paper pupil_export question_formats)
-velt_layer(startup "a program's start: the display, the session bus, the pupil's window"
-  USES quiz_window)
 velt_layer(editor_window "the editor's window: renders the model, passes edits on"
-  USES editor_model startup)
+  USES editor_model quiz_window)
 
-velt_program(velt "the pupil's program with the build's test" FILES app/velt_main.cpp USES startup)
+velt_program(velt "the pupil's program with the build's test" FILES app/velt_main.cpp USES quiz_window)
 velt_program(velt-player "the pupil's program with an empty section the editor fills"
-  FILES player/main.cpp player/playersection.cpp USES player startup)
+  FILES player/main.cpp player/playersection.cpp USES player quiz_window)
 velt_program(velt-editor "the teacher's editor: its window or its command line"
   FILES app/editor_main.cpp app/editorcommand.cpp app/exchangecommand.cpp USES editor_window)
 

@@ -2,9 +2,9 @@
 #include "editor_window/editorstart.h"
 
 #include "editor_window/editorwindow.h"
+#include "quiz_window/pupilprogram.h"
 #include "startup/displayconnection.h"
 #include "startup/sessionbus.h"
-#include "startup/startup.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -58,7 +58,8 @@ int runEditorWindow(int &argc, char **argv)
         return 1;
     }
     keepSessionBusFromAutolaunching();
-    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    std::unique_ptr<QApplication> application;
+    connectToDisplay([&] { application = std::make_unique<QApplication>(argc, argv); });
     applyProgramStyle();
     installQtTranslations(*application);
     EditorWindow window;

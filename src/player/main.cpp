@@ -5,7 +5,7 @@
 #include "bank/bankloader.h"
 #include "player/carriedsection.h"
 #include "player/playersection.h"
-#include "startup/startup.h"
+#include "quiz_window/pupilprogram.h"
 
 #include <memory>
 

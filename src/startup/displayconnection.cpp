@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/displayconnection.h"
 
+#include <QList>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -75,18 +76,17 @@ void holdOrExplain(QtMsgType type, const QMessageLogContext &context, const QStr
 
 } // namespace
 
-std::unique_ptr<QApplication> connectToDisplay(int &argc, char **argv)
+void connectToDisplay(const std::function<void()> &connect)
 {
     QList<HeldMessage> held;
     g_heldMessages = &held;
     const QtMessageHandler previous = qInstallMessageHandler(holdOrExplain);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    connect();
     qInstallMessageHandler(previous);
     g_heldMessages = nullptr;
     for (const HeldMessage &message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
             message.text);
-    return application;
 }
 
 void explainMissingDisplay()

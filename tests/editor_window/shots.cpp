@@ -8,8 +8,8 @@
 #include "editor_window/previewwindow.h"
 #include "quiz_session/quizsession.h"
 #include "quiz_window/controlnames.h"
+#include "quiz_window/pupilprogram.h"
 #include "quiz_window/quizwindow.h"
-#include "startup/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

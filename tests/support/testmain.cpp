@@ -3,7 +3,7 @@
 // program's own style.
 #include "support/testmain.h"
 
-#include "startup/startup.h"
+#include "quiz_window/pupilprogram.h"
 
 #include <QApplication>
 

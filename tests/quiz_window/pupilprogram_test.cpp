@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/startup.h"
+#include "quiz_window/pupilprogram.h"
 #include "support/bankfixture.h"
 #include "support/scriptedrandom.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/startup.h"
+#include "quiz_window/pupilprogram.h"
 
 #include "bank/bankloader.h"
 #include "quiz_session/quizsession.h"
@@ -56,7 +56,8 @@ int startPupilProgram(int &argc, char **argv, const std::function<QString()> &ca
         return 1;
     }
     keepSessionBusFromAutolaunching();
-    const std::unique_ptr<QApplication> application = connectToDisplay(argc, argv);
+    std::unique_ptr<QApplication> application;
+    connectToDisplay([&] { application = std::make_unique<QApplication>(argc, argv); });
     applyProgramStyle();
     if (carryBank) {
         const QString fault = carryBank();
