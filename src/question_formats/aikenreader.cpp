@@ -142,10 +142,7 @@ QuestionImport readAikenText(const QString &text)
 
 QuestionImport readAiken(const QByteArray &bytes)
 {
-    const DecodedText decoded = decodeText(bytes);
-    QuestionImport import = readAikenText(decoded.text);
-    import.encoding = decoded.encoding;
-    return import;
+    return readDecodedText(bytes, readAikenText);
 }
 
 } // namespace Velt

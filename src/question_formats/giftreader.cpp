@@ -293,10 +293,7 @@ QuestionImport readGiftText(const QString &text)
 
 QuestionImport readGift(const QByteArray &bytes)
 {
-    const DecodedText decoded = decodeText(bytes);
-    QuestionImport import = readGiftText(decoded.text);
-    import.encoding = decoded.encoding;
-    return import;
+    return readDecodedText(bytes, readGiftText);
 }
 
 } // namespace Velt

@@ -20,4 +20,12 @@ DecodedText decodeText(const QByteArray &bytes)
     return decoded;
 }
 
+QuestionImport readDecodedText(const QByteArray &bytes, QuestionImport (*read)(const QString &))
+{
+    const DecodedText decoded = decodeText(bytes);
+    QuestionImport import = read(decoded.text);
+    import.encoding = decoded.encoding;
+    return import;
+}
+
 } // namespace Velt

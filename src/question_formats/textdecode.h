@@ -20,4 +20,8 @@ struct DecodedText
 // UTF-8 by chance, so the two are told apart without guessing.
 DecodedText decodeText(const QByteArray &bytes);
 
+// A GIFT or Aiken file's questions, read by `read` from its decoded text,
+// with the encoding the file was in.
+QuestionImport readDecodedText(const QByteArray &bytes, QuestionImport (*read)(const QString &));
+
 } // namespace Velt
